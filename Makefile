@@ -1,0 +1,26 @@
+# A thin front for the CMake presets. Every target installs and builds what it needs.
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+
+.PHONY: build run test format packages
+
+build: build/build.ninja
+	cmake --build --preset release
+
+run: build
+	tools/run.sh
+
+test: build/sanitize/build.ninja
+	cmake --build --preset sanitize
+	ctest --preset sanitize --parallel $(shell nproc)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+packages:
+	@tools/install-packages.sh
+
+build/build.ninja: | packages
+	cmake --preset release
+
+build/sanitize/build.ninja: | packages
+	cmake --preset sanitize

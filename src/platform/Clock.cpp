@@ -1,0 +1,48 @@
+#include "platform/Clock.h"
+
+#include "platform/guarded.h"
+
+namespace mirea {
+namespace {
+
+Clock* currentClock = nullptr;
+
+}  // namespace
+
+Clock::Clock() {
+    currentClock = this;
+}
+
+Clock::~Clock() {
+    currentClock = nullptr;
+}
+
+Clock& Clock::current() {
+    if (!currentClock) qFatal("No clock has been made");
+    return *currentClock;
+}
+
+void Clock::delayedCall(const QObject* owner, Milliseconds delay, std::function<void()> call) {
+    _calls.emplace(now() + delay, Call{owner, std::move(call)});
+    wakeAt(_calls.begin()->first);
+}
+
+void Clock::cancelCalls(const QObject* owner) {
+    std::erase_if(_calls, [owner](const auto& entry) { return entry.second.owner == owner; });
+}
+
+void Clock::runDueCalls() {
+    const Milliseconds moment = now();
+    while (!_calls.empty() && _calls.begin()->first <= moment) {
+        const Call call = std::move(_calls.extract(_calls.begin()).mapped());
+        if (call.owner) guarded(call.run);
+    }
+    if (const auto next = nextCall()) wakeAt(*next);
+}
+
+std::optional<Milliseconds> Clock::nextCall() const {
+    if (_calls.empty()) return std::nullopt;
+    return _calls.begin()->first;
+}
+
+}  // namespace mirea
