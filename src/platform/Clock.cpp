@@ -3,24 +3,6 @@
 #include "platform/guarded.h"
 
 namespace mirea {
-namespace {
-
-Clock* currentClock = nullptr;
-
-}  // namespace
-
-Clock::Clock() {
-    currentClock = this;
-}
-
-Clock::~Clock() {
-    currentClock = nullptr;
-}
-
-Clock& Clock::current() {
-    if (!currentClock) qFatal("No clock has been made");
-    return *currentClock;
-}
 
 void Clock::delayedCall(const QObject* owner, Milliseconds delay, std::function<void()> call) {
     _calls.emplace(now() + delay, Call{owner, std::move(call)});

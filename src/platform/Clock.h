@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/Current.h"
+
 namespace mirea {
 
 using namespace std::chrono_literals;
@@ -15,14 +17,9 @@ using Milliseconds = std::chrono::milliseconds;
 
 /// The source of time for every delayed call and timer. While a clock exists it is the current one: the program makes
 /// a SystemClock, a test one that it advances by hand.
-class Clock {
+class Clock : public Current<Clock> {
 public:
-    Clock();
-    Clock(const Clock&) = delete;
-    Clock& operator=(const Clock&) = delete;
-    virtual ~Clock();
-
-    static Clock& current();
+    virtual ~Clock() = default;
 
     virtual Milliseconds now() const = 0;
 

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 
 #include "platform/guarded.h"
+#include "platform/isWebAddress.h"
 
 namespace mirea {
 namespace {
@@ -45,7 +46,7 @@ QByteArray formBody(const Record& fields) {
 
 QNetworkRequest webRequest(const QUrl& url, qint64 maxBytes) {
     // Addresses come from the server, and Qt would read file: and qrc: too. It fails a request without an address.
-    QNetworkRequest request(url.scheme() == "http" || url.scheme() == "https" ? url : QUrl());
+    QNetworkRequest request(isWebAddress(url) ? url : QUrl());
     request.setDecompressedSafetyCheckThreshold(maxBytes);
     return request;
 }

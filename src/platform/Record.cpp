@@ -1,11 +1,67 @@
 #include "platform/Record.h"
 
+#include <QHashFunctions>
 #include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace mirea {
+
+/// The members in their order, with a hash index (open addressing) over their keys.
+class Record::Table {
+public:
+    const std::vector<Member>& members() const { return _members; }
+
+    const Member* find(std::string_view key) const {
+        const Slot slot = _slots[slotOf(key)];
+        return slot == FREE ? nullptr : &_members[slot];
+    }
+
+    void set(std::string_view key, Value value) {
+        Slot& slot = _slots[slotOf(key)];
+        if (slot != FREE) {
+            _members[slot].value = std::move(value);
+            return;
+        }
+        slot = _members.size();
+        _members.push_back({std::string(key), std::move(value)});
+        if (_members.size() * 2 > _slots.size()) reindex(_slots.size() * 4);
+    }
+
+    void remove(std::string_view key) {
+        std::erase_if(_members, [key = std::string(key)](const Member& member) { return member.key == key; });
+        reindex(_slots.size());
+    }
+
+private:
+    /// An index into the members.
+    using Slot = quint32;
+    static constexpr Slot FREE = ~Slot();
+
+    /// The slot that holds `key`, or else the free one that it would take.
+    std::size_t slotOf(std::string_view key) const {
+        // Seeded at random, so that no answer can be made to collide.
+        static const std::size_t seed = QHashSeed::globalSeed();
+        const std::size_t mask = _slots.size() - 1;
+        std::size_t at = qHashBits(key.data(), key.size(), seed) & mask;
+        while (_slots[at] != FREE && _members[_slots[at]].key != key) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+
+    void reindex(std::size_t slotCount) {
+        _slots.assign(slotCount, FREE);
+        for (Slot index = 0; index < _members.size(); ++index) {
+            _slots[slotOf(_members[index].key)] = index;
+        }
+    }
+
+    std::vector<Member> _members;
+    /// A power of two, and never more than half full.
+    std::vector<Slot> _slots = std::vector<Slot>(16, FREE);
+};
 
 Record::Record(std::initializer_list<Member> members) {
     for (const auto& [key, value] : members) {
@@ -28,12 +84,7 @@ bool Record::contains(std::string_view key) const {
 }
 
 void Record::set(std::string_view key, Value value) {
-    auto& members = ownMembers();
-    if (const Member* member = find(key)) {
-        members[member - begin()].value = std::move(value);
-    } else {
-        members.push_back({std::string(key), std::move(value)});
-    }
+    ownTable().set(key, std::move(value));
 }
 
 void Record::merge(const Record& other) {
@@ -43,15 +94,15 @@ void Record::merge(const Record& other) {
 }
 
 void Record::remove(std::string_view key) {
-    std::erase_if(ownMembers(), [key](const Member& member) { return member.key == key; });
+    if (contains(key)) ownTable().remove(key);
 }
 
 std::size_t Record::size() const {
-    return _members ? _members->size() : 0;
+    return _table ? _table->members().size() : 0;
 }
 
 const Record::Member* Record::begin() const {
-    return _members ? _members->data() : nullptr;
+    return _table ? _table->members().data() : nullptr;
 }
 
 const Record::Member* Record::end() const {
@@ -66,13 +117,12 @@ bool Record::operator==(const Record& other) const {
 }
 
 const Record::Member* Record::find(std::string_view key) const {
-    const Member* found = std::find_if(begin(), end(), [key](const Member& member) { return member.key == key; });
-    return found == end() ? nullptr : found;
+    return _table ? _table->find(key) : nullptr;
 }
 
-std::vector<Record::Member>& Record::ownMembers() {
-    if (_members.use_count() != 1) _members = std::make_shared<std::vector<Member>>(begin(), end());
-    return *_members;
+Record::Table& Record::ownTable() {
+    if (_table.use_count() != 1) _table = _table ? std::make_shared<Table>(*_table) : std::make_shared<Table>();
+    return *_table;
 }
 
 QString Value::text() const {

@@ -42,10 +42,12 @@ public:
     bool operator==(const Record& other) const;
 
 private:
-    const Member* find(std::string_view key) const;
-    std::vector<Member>& ownMembers();
+    class Table;
 
-    std::shared_ptr<std::vector<Member>> _members;
+    const Member* find(std::string_view key) const;
+    Table& ownTable();
+
+    std::shared_ptr<Table> _table;
 };
 
 /// What a record holds under one key: anything that JSON can say, or nothing at all (absent).

@@ -62,9 +62,10 @@ std::optional<QByteArray> readFile(const QString& path) {
 
 void replaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QFile::WriteOnly) || !file.setPermissions(OWNER_ONLY) || file.write(bytes) < 0 || !file.commit()) {
-        throw StoreError("Cannot write " + path + ": " + file.errorString());
-    }
+    // Left to flush by itself, commit() overlooks a full disk and puts the cut-off file in place.
+    const bool isWritten = file.open(QFile::WriteOnly) && file.setPermissions(OWNER_ONLY) &&
+                           file.write(bytes) == bytes.size() && file.flush();
+    if (!isWritten || !file.commit()) throw StoreError("Cannot write " + path + ": " + file.errorString());
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <cmath>
 #include <map>
+
+#include "platform/isWebAddress.h"
 
 namespace mirea {
 namespace {
@@ -23,9 +24,7 @@ public:
 
     QString address() const {
         if (_text.isEmpty()) return {};
-        const QUrl url(_text, QUrl::StrictMode);
-        const bool isWeb = url.scheme() == "http" || url.scheme() == "https";
-        if (!url.isValid() || !isWeb || url.host().isEmpty()) reject("an http or https address");
+        if (!isWebAddress(QUrl(_text, QUrl::StrictMode))) reject("an http or https address");
         return _text;
     }
 

@@ -1,0 +1,127 @@
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/SealedStore.h"
+#include "support/FakeKeyring.h"
+#include "support/Printers.h"
+
+namespace mirea {
+namespace {
+
+class Store : public testing::Test {
+protected:
+    SealedStore open() { return SealedStore(folder.path(), &keyring); }
+
+    QByteArray read(const QString& name) const {
+        QFile file(folder.filePath(name));
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(bytes);
+    }
+
+    const QByteArray uuid{"\0\xffsecret-identity", 17};
+    QTemporaryDir temporary;
+    QDir folder{temporary.filePath("data/mirea")};
+    FakeKeyring keyring;
+};
+
+TEST_F(Store, KeepsItemsAcrossRunsUntilItIsReset) {
+    open().setItem("uuid", uuid);
+    open().setItem("history", "");
+    EXPECT_EQ(open().getItem("uuid"), uuid);
+    EXPECT_EQ(open().getItem("history"), "");
+    EXPECT_EQ(open().getItem("tokenID"), std::nullopt);
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"store"});
+    EXPECT_FALSE(read("store").contains("secret-identity"));
+
+    open().reset();
+    EXPECT_EQ(open().getItem("uuid"), std::nullopt);
+}
+
+TEST_F(Store, WithoutAKeyringKeepsItsKeyInAFileAndEverythingFromOtherUsers) {
+    keyring.isLocked = true;
+    open().setItem("uuid", uuid);
+    keyring.isLocked = false;
+    EXPECT_EQ(open().getItem("uuid"), uuid);
+
+    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::NoDotDot);
+    EXPECT_EQ(entries.size(), 3);
+    for (const QFileInfo& entry : entries) {
+        EXPECT_EQ(entry.permissions().toInt() & 0xFF, 0) << entry.fileName().toStdString();
+    }
+}
+
+TEST_F(Store, IsLeftAloneWhileItsKeyringCannotBeReached) {
+    open().setItem("uuid", uuid);
+    keyring.isLocked = true;
+    EXPECT_THROW(open(), KeyringUnreachable);
+    EXPECT_THROW(SealedStore(folder.path()), KeyringUnreachable);
+    keyring.isLocked = false;
+    EXPECT_EQ(open().getItem("uuid"), uuid);
+}
+
+TEST_F(Store, SetsEveryDamagedFileAsideAndKeepsItsKey) {
+    open().setItem("uuid", uuid);
+    const QByteArray sound = read("store");
+    QByteArrayList damaged{"", sound.first(30), sound.chopped(1)};
+    for (const qsizetype at : {qsizetype(0), qsizetype(15), qsizetype(25), sound.size() - 1}) {
+        damaged << sound;
+        damaged.last()[at] ^= 1;
+    }
+    for (const QByteArray& file : damaged) {
+        write("store", file);
+        EXPECT_EQ(open().getItem("uuid"), std::nullopt);
+        open().setItem("uuid", "new");
+        EXPECT_EQ(open().getItem("uuid"), "new");
+    }
+    for (int index = 0; index < damaged.size(); ++index) {
+        EXPECT_EQ(read(QString("store.damaged-%1").arg(index + 1)), damaged[index]);
+    }
+    write("store", sound);
+    EXPECT_EQ(open().getItem("uuid"), uuid);
+}
+
+TEST_F(Store, AWriteThatFailsSaysSoAndKeepsTheOldContent) {
+    SealedStore store = open();
+    store.setItem("uuid", uuid);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{50, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    EXPECT_THROW(store.setItem("uuid", "new"), StoreError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(store.getItem("uuid"), uuid);
+}
+
+TEST_F(Store, AProcessKilledInTheMiddleOfAWriteLeavesTheOldContent) {
+    open().setItem("uuid", uuid);
+    for (const rlim_t bytesWritten : {0, 10, 50, 5'000, 90'000}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            // The system signals the moment at which the file reaches the limit.
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            const rlimit limit{bytesWritten, bytesWritten};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            open().setItem("uuid", QByteArray(100'000, 'x'));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        EXPECT_EQ(open().getItem("uuid"), uuid);
+    }
+}
+
+}  // namespace
+}  // namespace mirea

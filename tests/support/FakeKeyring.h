@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMap>
+
+#include "platform/Keyring.h"
+
+namespace mirea {
+
+/// A keyring in memory, which a test can lock.
+struct FakeKeyring : Keyring {
+    std::optional<QByteArray> read(const QString& name) override {
+        if (isLocked) throw KeyringUnreachable("locked");
+        return secrets.contains(name) ? std::optional(secrets[name]) : std::nullopt;
+    }
+    void write(const QString& name, const QByteArray& secret) override {
+        if (isLocked) throw KeyringUnreachable("locked");
+        secrets[name] = secret;
+    }
+
+    bool isLocked = false;
+    QMap<QString, QByteArray> secrets;
+};
+
+}  // namespace mirea
