@@ -65,7 +65,7 @@ private:
         return container;
     }
 
-    bool add(Value value) {
+    bool add(Value&& value) {
         if (_open.empty()) {
             _whole = std::move(value);
         } else if (Container& parent = _open.back(); parent.isList) {

@@ -11,6 +11,8 @@ namespace mirea {
 /// The members in their order, with a hash index (open addressing) over their keys.
 class Record::Table {
 public:
+    Table() { reindex(16); }
+
     const std::vector<Member>& members() const { return _members; }
 
     const Member* find(std::string_view key) const {
@@ -18,14 +20,14 @@ public:
         return slot == FREE ? nullptr : &_members[slot];
     }
 
-    void set(std::string_view key, Value value) {
+    void set(std::string_view key, Value&& value) {
         Slot& slot = _slots[slotOf(key)];
         if (slot != FREE) {
             _members[slot].value = std::move(value);
             return;
         }
         slot = _members.size();
-        _members.push_back({std::string(key), std::move(value)});
+        _members.emplace_back(std::string(key), std::move(value));
         if (_members.size() * 2 > _slots.size()) reindex(_slots.size() * 4);
     }
 
@@ -53,6 +55,7 @@ private:
 
     void reindex(std::size_t slotCount) {
         _slots.assign(slotCount, FREE);
+        _members.reserve(slotCount / 2 + 1);
         for (Slot index = 0; index < _members.size(); ++index) {
             _slots[slotOf(_members[index].key)] = index;
         }
@@ -60,7 +63,7 @@ private:
 
     std::vector<Member> _members;
     /// A power of two, and never more than half full.
-    std::vector<Slot> _slots = std::vector<Slot>(16, FREE);
+    std::vector<Slot> _slots;
 };
 
 Record::Record(std::initializer_list<Member> members) {
