@@ -27,7 +27,7 @@ public:
             return;
         }
         slot = _members.size();
-        _members.emplace_back(std::string(key), std::move(value));
+        _members.push_back({std::string(key), std::move(value)});
         if (_members.size() * 2 > _slots.size()) reindex(_slots.size() * 4);
     }
 
