@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "pages/webPage.h"
+
 namespace mirea::server {
 namespace {
 
@@ -38,6 +40,12 @@ WebServer::WebServer(int port, const std::string& databasePath) : _api(databaseP
                [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
                    serveScript(request, response, reader);
                });
+    _http.Get("/pictures/([a-z]{1,20})/([a-z0-9]{1,20})\\.png", [this](const auto& request, auto& response) {
+        send(response, _gallery.png(request.matches.str(1), request.matches.str(2)), "image/png");
+    });
+    _http.Get("/[a-z0-9_/.]{0,60}", [](const auto& request, auto& response) {
+        send(response, webPage(request.path), "text/html; charset=utf-8");
+    });
     _http.set_exception_handler(reportFailure);
     _http.set_payload_max_length(LONGEST_BODY);
     // An idle connection would hold one of the few threads, and hold up the stop.

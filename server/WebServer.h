@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "api/Api.h"
+#include "pictures/Gallery.h"
 
 namespace mirea::server {
 
@@ -25,6 +26,7 @@ private:
                      const httplib::ContentReader& reader);
 
     Api _api;
+    Gallery _gallery;
     httplib::Server _http;
     int _socket = -1;
     int _port = 0;

@@ -17,6 +17,11 @@ int fail(const std::string& message, int status) {
     return status;
 }
 
+/// Qt remarks on a missing XDG_RUNTIME_DIR, as on any build machine, though nothing here uses that folder.
+void printQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.contains("XDG_RUNTIME_DIR")) std::cerr << message.toStdString() << '\n';
+}
+
 /// Keeps the signals that stop the server away from every thread started later, so that `sigwait` gets them.
 sigset_t blockStopSignals() {
     sigset_t stops;
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char* name : {"DISPLAY", "QT_QPA_PLATFORMTHEME"})
         qunsetenv(name);
+    qInstallMessageHandler(printQtMessage);
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationVersion(MIREA_VERSION);
 
