@@ -170,7 +170,8 @@ void drawGuideMap(Canvas& canvas, const Unit& unit) {
                  home.center()},
                 BRAND_RED, 10, Qt::DotLine);
     canvas.tag(station, std::string(estate.station.name) + "駅", 38, WHITE, SLATE);
-    canvas.tag((crossing(street(1), turn) + crossing(street(2), turn)) / 2, "徒歩" + std::to_string(estate.walkMinutes) + "分", 30, BRAND_RED, WHITE);
+    canvas.tag((crossing(street(1), turn) + crossing(street(2), turn)) / 2,
+               "徒歩" + std::to_string(estate.walkMinutes) + "分", 30, BRAND_RED, WHITE);
     roof(canvas, home, BRAND_RED, "現地", 44);
     canvas.tag({home.center().x(), home.top() - 36}, estate.name, 34, WHITE, INK);
     compass(canvas);

@@ -25,6 +25,10 @@ DevServer::~DevServer() {
     _process.waitForFinished(PATIENCE_MS);
 }
 
+QString DevServer::program() {
+    return MIREA_SERVER_PROGRAM;
+}
+
 bool DevServer::stop() {
     _process.terminate();
     return _process.waitForFinished(PATIENCE_MS) && _process.exitStatus() == QProcess::NormalExit &&
@@ -37,7 +41,7 @@ void DevServer::restart() {
 }
 
 void DevServer::start(int port) {
-    _process.start(MIREA_SERVER_PROGRAM, {"--port", QString::number(port), "--db", databasePath()});
+    _process.start(program(), {"--port", QString::number(port), "--db", databasePath()});
     while (!_process.canReadLine()) {
         if (!_process.waitForReadyRead(PATIENCE_MS)) throw std::runtime_error("the development server did not start");
     }

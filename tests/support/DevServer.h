@@ -13,6 +13,9 @@ public:
     DevServer();
     ~DevServer();
 
+    /// The path of the built mirea-server.
+    static QString program();
+
     /// Such as "http://127.0.0.1:40123/". It stays the same over restarts.
     QString baseUrl() const { return _baseUrl; }
     QString databasePath() const { return _folder.filePath("server.db"); }
