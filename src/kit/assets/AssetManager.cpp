@@ -1,0 +1,106 @@
+#include "kit/assets/AssetManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <stdexcept>
+
+#include "platform/guarded.h"
+
+namespace mirea {
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(path.toStdString());
+    return file.readAll();
+}
+
+QImage pictureAt(const QString& path) {
+    QImage image = QImage::fromData(contentOf(path), "PNG");
+    if (image.isNull()) throw std::runtime_error(path.toStdString());
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+TextureAtlas atlasAt(const QString& path, const Texture& sheet) {
+    try {
+        return {contentOf(path), sheet};
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(path.toStdString());
+    }
+}
+
+}  // namespace
+
+void AssetManager::enqueue(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir()) {
+        for (const QFileInfo& entry : QDir(path).entryInfoList(QDir::Files)) {
+            enqueue(entry.filePath());
+        }
+        return;
+    }
+    Source& source = _queue[file.completeBaseName().toStdString()];
+    source.paths[file.suffix()] = path;
+    source.density = _scaleFactor * (file.dir().dirName() == "2x" ? 2 : 1);
+}
+
+void AssetManager::loadQueue(ProgressHandler onProgress) {
+    _onProgress = std::move(onProgress);
+    _total += _queue.size();
+    if (_queue.empty()) _onProgress(1);
+    for (const auto& entry : std::exchange(_queue, {})) {
+        _workers.start([this, entry] {
+            try {
+                QMetaObject::invokeMethod(this, [this, name = entry.first, asset = load(entry.second)] { finish(name, asset); });
+            } catch (const std::runtime_error& error) {
+                QMetaObject::invokeMethod(this, [path = std::string(error.what())] { failOnMissing(path); });
+            }
+        });
+    }
+}
+
+Texture AssetManager::getTexture(std::string_view name) const {
+    if (const auto* texture = find<Texture>(name)) return *texture;
+    failOnMissing(name);
+    return {};
+}
+
+const TextureAtlas* AssetManager::getTextureAtlas(std::string_view name) const {
+    return find<TextureAtlas>(name);
+}
+
+void AssetManager::removeTextureAtlas(std::string_view name) {
+    if (getTextureAtlas(name)) _assets.erase(_assets.find(name));
+}
+
+QString AssetManager::getSound(std::string_view name) const {
+    const auto* path = find<QString>(name);
+    return path ? *path : QString();
+}
+
+void AssetManager::failOnMissing(std::string_view asset) {
+    qCritical("An asset is missing or unreadable: %s", std::string(asset).c_str());
+    QCoreApplication::exit(EXIT_FAILURE);
+}
+
+AssetManager::Asset AssetManager::load(const Source& source) {
+    const auto picture = source.paths.find("png");
+    if (picture == source.paths.end()) {
+        const QString& path = source.paths.begin()->second;
+        if (!QFileInfo(path).isReadable()) throw std::runtime_error(path.toStdString());
+        return path;
+    }
+    const Texture texture{pictureAt(picture->second), source.density};
+    const auto index = source.paths.find("xml");
+    return index == source.paths.end() ? Asset(texture) : Asset(atlasAt(index->second, texture));
+}
+
+void AssetManager::finish(const std::string& name, Asset asset) {
+    _assets.insert_or_assign(name, std::move(asset));
+    ++_loaded;
+    guarded([this] { _onProgress(static_cast<double>(_loaded) / static_cast<double>(_total)); });
+}
+
+}  // namespace mirea

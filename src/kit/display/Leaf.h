@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include <string_view>
+
+namespace mirea {
+
+/// Makes one of Qt Quick's own items, which have no public C++ class, from a line of QML that is compiled once.
+/// `parent` shows and owns it. Throws when a module that `qml` imports is not installed.
+QQuickItem& createLeaf(QQuickItem& parent, std::string_view qml);
+
+}  // namespace mirea

@@ -1,0 +1,97 @@
+#include "kit/display/Stage.h"
+
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include "platform/guarded.h"
+
+namespace mirea {
+namespace {
+
+/// A desktop window stands for a phone of the density that the looks were drawn for.
+constexpr int DESKTOP_UNITS_PER_INCH = 326;
+constexpr qreal TABLET_MIN_INCHES = 3.5;
+
+Stage* currentStage = nullptr;
+
+void repaintAll(QQuickItem& item) {
+    if (item.flags() & QQuickItem::ItemHasContents) item.update();
+    for (QQuickItem* child : item.childItems()) {
+        repaintAll(*child);
+    }
+}
+
+}  // namespace
+
+Stage::Stage(QQuickWindow& window) : _popUps(add<PopUpLayer>()) {
+    currentStage = this;
+    _popUps.setAnchors(Anchors::fill());
+    _popUps.setZ(1);
+    setSize({WIDTH, HEIGHT});
+    setTransformOrigin(TopLeft);
+    setClip(true);
+    setParentItem(window.contentItem());
+    window.installEventFilter(this);
+    connect(&window, &QWindow::widthChanged, this, &Stage::fit);
+    connect(&window, &QWindow::heightChanged, this, &Stage::fit);
+    fit();
+    polish();
+}
+
+Stage::~Stage() {
+    interruptInput();
+    currentStage = nullptr;
+}
+
+Stage& Stage::current() {
+    if (!currentStage) qFatal("No stage has been made");
+    return *currentStage;
+}
+
+QRectF Stage::viewportIn(QSizeF screen) {
+    const QSizeF size = QSizeF(WIDTH, HEIGHT).scaled(screen, Qt::KeepAspectRatio);
+    return {QPointF(screen.width() - size.width(), screen.height() - size.height()) / 2, size};
+}
+
+Density Stage::density() const {
+    if (!QStringList{"android", "ios"}.contains(QGuiApplication::platformName())) return {DESKTOP_UNITS_PER_INCH};
+    const QScreen& screen = *window()->screen();
+    const qreal dotsPerInch = screen.physicalDotsPerInch();
+    const qreal shortSide = std::min(screen.size().width(), screen.size().height()) / dotsPerInch;
+    return {static_cast<int>(dotsPerInch / scale()), shortSide >= TABLET_MIN_INCHES, screen.devicePixelRatio()};
+}
+
+void Stage::interruptInput() {
+    if (QQuickItem* touched = window()->mouseGrabberItem()) touched->ungrabMouse();
+    QGuiApplication::inputMethod()->commit();
+    if (QQuickItem* focused = window()->activeFocusItem(); focused && isAncestorOf(focused)) focused->setFocus(false);
+}
+
+void Stage::setSuspended(bool suspended) {
+    if (std::exchange(_isSuspended, suspended) && !suspended) window()->update();
+}
+
+void Stage::validationNeeded() {
+    if (!_isValidating) polish();
+}
+
+void Stage::updatePolish() {
+    const QScopedValueRollback validating(_isValidating, true);
+    guarded([this] { validate(); });
+}
+
+bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
+    return _isSuspended && event->type() == QEvent::UpdateRequest;
+}
+
+void Stage::fit() {
+    const QRectF viewport = viewportIn(window()->size());
+    if (viewport.isEmpty()) return;
+    setPosition(viewport.topLeft().toPoint());
+    setScale(viewport.width() / WIDTH);
+    // Pictures are reduced for the size at which they show.
+    repaintAll(*this);
+}
+
+}  // namespace mirea

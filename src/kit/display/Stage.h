@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include "kit/controls/PopUpLayer.h"
+
+namespace mirea {
+
+/// How finely the device shows the stage.
+struct Density {
+    /// Stage units to the inch.
+    int unitsPerInch;
+    bool isTablet = false;
+    /// Device pixels to one of the window's.
+    qreal nativeScale = 1;
+};
+
+/// The fixed 640 × 1136 surface that everything is drawn on, scaled to fit its window and centred in it. It lays out
+/// what has changed once a frame, and asks for no frame while nothing changes.
+class Stage : public LayoutGroup {
+public:
+    static constexpr qreal WIDTH = 640;
+    static constexpr qreal HEIGHT = 1136;
+
+    /// While a stage exists it is the current one.
+    explicit Stage(QQuickWindow& window);
+    ~Stage() override;
+
+    static Stage& current();
+    /// The largest rectangle of the stage's proportions in the middle of a screen of that size.
+    static QRectF viewportIn(QSizeF screen);
+
+    PopUpLayer& popUps() const { return _popUps; }
+    Density density() const;
+
+    /// Ends what the user is in the middle of, for something that is about to cover it: a touch is cancelled, and an
+    /// input commits what is being composed and loses the focus.
+    void interruptInput();
+    /// A suspended stage draws nothing, whatever changes on it.
+    void setSuspended(bool suspended);
+
+protected:
+    void validationNeeded() override;
+    void updatePolish() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fit();
+
+    PopUpLayer& _popUps;
+    bool _isValidating = false;
+    bool _isSuspended = false;
+};
+
+}  // namespace mirea
