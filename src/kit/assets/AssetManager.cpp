@@ -71,10 +71,6 @@ const TextureAtlas* AssetManager::getTextureAtlas(std::string_view name) const {
     return find<TextureAtlas>(name);
 }
 
-void AssetManager::removeTextureAtlas(std::string_view name) {
-    if (getTextureAtlas(name)) _assets.erase(_assets.find(name));
-}
-
 QString AssetManager::getSound(std::string_view name) const {
     const auto* path = find<QString>(name);
     return path ? *path : QString();

@@ -28,7 +28,6 @@ public:
     Texture getTexture(std::string_view name) const;
     /// Null when there is no such atlas.
     const TextureAtlas* getTextureAtlas(std::string_view name) const;
-    void removeTextureAtlas(std::string_view name);
     /// The path of the sound's file, or "".
     QString getSound(std::string_view name) const;
 

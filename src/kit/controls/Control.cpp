@@ -10,21 +10,11 @@
 #include "platform/guarded.h"
 
 namespace mirea {
-namespace {
-
-QLatin1String latin1(std::string_view name) {
-    return {name.data(), std::ssize(name)};
-}
-
-}  // namespace
-
-Control::Control() {
-    setAcceptedMouseButtons(Qt::NoButton);
-}
 
 void Control::addStyleName(std::string_view name) {
     if (name.empty() || hasStyleName(name)) return;
-    setObjectName(objectName().isEmpty() ? latin1(name) : objectName() + ' ' + latin1(name));
+    _styleNames << QString::fromUtf8(name);
+    setObjectName(_styleNames.join(' '));
     if (const auto* look = StyleRegistry::current().find(styleKind(), name)) {
         _hasNamedLook = true;
         (*look)(*this);
@@ -32,7 +22,7 @@ void Control::addStyleName(std::string_view name) {
 }
 
 bool Control::hasStyleName(std::string_view name) const {
-    return objectName().split(' ').contains(latin1(name));
+    return _styleNames.contains(QString::fromUtf8(name));
 }
 
 void Control::ensureInitialized() {

@@ -53,8 +53,6 @@ public:
 
     static constexpr qreal UNBOUNDED = std::numeric_limits<qreal>::infinity();
 
-    Control();
-
     template <class Receiver, class Handler>
     void onTriggered(Receiver* receiver, Handler handler) {
         addEventListener(TRIGGERED, receiver, std::move(handler));
@@ -196,6 +194,7 @@ private:
     Control* _owner = nullptr;
     std::vector<Control*> _parts;
 
+    QStringList _styleNames;
     Skin _background;
     Filter _filter;
     Padding _padding;

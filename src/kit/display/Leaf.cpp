@@ -1,11 +1,12 @@
 #include "kit/display/Leaf.h"
 
-#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <map>
 #include <stdexcept>
+
+#include "platform/keptForTheRun.h"
 
 namespace mirea {
 namespace {
@@ -24,20 +25,11 @@ private:
     std::map<std::string, QQmlComponent, std::less<>> _components;
 };
 
-LeafFactory& factory() {
-    static std::unique_ptr<LeafFactory> instance;
-    if (!instance) {
-        instance = std::make_unique<LeafFactory>();
-        // The engine has to go while the application object is still whole.
-        qAddPostRoutine([] { instance.reset(); });
-    }
-    return *instance;
-}
-
 }  // namespace
 
 QQuickItem& createLeaf(QQuickItem& parent, std::string_view qml) {
-    QQmlComponent& component = factory().component(qml);
+    static LeafFactory& factory = keptForTheRun<LeafFactory>();
+    QQmlComponent& component = factory.component(qml);
     auto* leaf = qobject_cast<QQuickItem*>(component.create());
     if (!leaf) throw std::runtime_error(component.errorString().toStdString());
     leaf->setParent(&parent);

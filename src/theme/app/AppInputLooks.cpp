@@ -1,0 +1,7 @@
+#include "theme/app/CustomTheme.h"
+
+namespace mirea {
+
+void CustomTheme::addAppInputLooks() {}
+
+}  // namespace mirea

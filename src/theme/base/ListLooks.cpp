@@ -1,0 +1,7 @@
+#include "theme/base/BaseTinsmithMobileTheme.h"
+
+namespace mirea {
+
+void BaseTinsmithMobileTheme::addListLooks() {}
+
+}  // namespace mirea

@@ -1,0 +1,47 @@
+#include "theme/base/TinsmithMobileThemeWithAssetManager.h"
+
+namespace mirea {
+namespace {
+
+constexpr const char* assetPaths[] = {"images/tinsmith_mobile.xml", "images/tinsmith_mobile.png"};
+
+}  // namespace
+
+TinsmithMobileThemeWithAssetManager::TinsmithMobileThemeWithAssetManager(const QString& assetsBasePath,
+                                                                         std::unique_ptr<AssetManager> manager)
+    : assetManager(manager ? std::move(manager) : std::make_unique<AssetManager>()) {
+    loadAssets(assetsBasePath);
+}
+
+void TinsmithMobileThemeWithAssetManager::dispose() {
+    BaseTinsmithMobileTheme::dispose();
+    assetManager.reset();
+}
+
+void TinsmithMobileThemeWithAssetManager::initialize() {
+    initializeTextureAtlas();
+    BaseTinsmithMobileTheme::initialize();
+}
+
+void TinsmithMobileThemeWithAssetManager::assetManager_onProgress(double progress) {
+    if (progress < 1) return;
+    initialize();
+    dispatchEvent(COMPLETE);
+}
+
+void TinsmithMobileThemeWithAssetManager::loadAssets(QString basePath) {
+    if (!basePath.isEmpty() && !basePath.endsWith('/')) basePath += '/';
+    const qreal ownScaleFactor = assetManager->scaleFactor();
+    assetManager->setScaleFactor(1);
+    for (const char* path : assetPaths) {
+        assetManager->enqueue(basePath + path);
+    }
+    assetManager->setScaleFactor(ownScaleFactor);
+    assetManager->loadQueue([this](double progress) { assetManager_onProgress(progress); });
+}
+
+void TinsmithMobileThemeWithAssetManager::initializeTextureAtlas() {
+    atlas = assetManager->getTextureAtlas(ATLAS_NAME);
+}
+
+}  // namespace mirea

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/assets/AssetManager.h"
+#include "theme/base/BaseTinsmithMobileTheme.h"
+
+namespace mirea {
+
+/// The base theme with the loading of its atlas: it initialises itself, and raises COMPLETE, when that has arrived.
+class TinsmithMobileThemeWithAssetManager : public BaseTinsmithMobileTheme {
+public:
+    static constexpr std::string_view ATLAS_NAME = "tinsmith_mobile";
+
+    /// Starts loading at once. Whatever is queued on `manager` already loads in the same run.
+    explicit TinsmithMobileThemeWithAssetManager(const QString& assetsBasePath = "./",
+                                                 std::unique_ptr<AssetManager> manager = {});
+
+    void dispose() override;
+
+protected:
+    void initialize() override;
+    virtual void assetManager_onProgress(double progress);
+
+    std::unique_ptr<AssetManager> assetManager;
+
+private:
+    void loadAssets(QString basePath);
+    void initializeTextureAtlas();
+};
+
+}  // namespace mirea
