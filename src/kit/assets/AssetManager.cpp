@@ -53,7 +53,8 @@ void AssetManager::loadQueue(ProgressHandler onProgress) {
     for (const auto& entry : std::exchange(_queue, {})) {
         _workers.start([this, entry] {
             try {
-                QMetaObject::invokeMethod(this, [this, name = entry.first, asset = load(entry.second)] { finish(name, asset); });
+                QMetaObject::invokeMethod(
+                    this, [this, name = entry.first, asset = load(entry.second)] { finish(name, asset); });
             } catch (const std::runtime_error& error) {
                 QMetaObject::invokeMethod(this, [path = std::string(error.what())] { failOnMissing(path); });
             }

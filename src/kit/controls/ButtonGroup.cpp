@@ -19,7 +19,7 @@ void ButtonGroup::commit() {
     }
     for (const auto& [label, action] : _buttons) {
         const bool isFirst = items().empty() && !_firstButtonStyleName.empty();
-        auto& button = add<Button>(std::string_view(isFirst ? _firstButtonStyleName : _buttonStyleName), label);
+        auto& button = add<Button>(isFirst ? _firstButtonStyleName : _buttonStyleName, label);
         if (action) button.onTriggered(this, action);
     }
 }

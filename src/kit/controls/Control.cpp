@@ -64,7 +64,8 @@ qreal Control::preferredWidth() {
     prepare();
     if (_fixedWidth) return *_fixedWidth;
     if (!_measuredWidth) {
-        const qreal wanted = std::max({contentWidth() + _padding.horizontal(), _background.size.width(), _minSize.width()});
+        const qreal wanted =
+            std::max({contentWidth() + _padding.horizontal(), _background.size.width(), _minSize.width()});
         _measuredWidth = std::ceil(std::min(wanted, _maxSize.width()));
     }
     return *_measuredWidth;

@@ -12,18 +12,22 @@
 
 namespace mirea {
 
-/// Makes a control that has no parent yet.
-template <class T, class... Args>
-std::unique_ptr<T> make(Args&&... args) requires std::is_constructible_v<T, Args...> {
-    return std::make_unique<T>(std::forward<Args>(args)...);
+template <class T>
+std::unique_ptr<T> make() {
+    return std::make_unique<T>();
 }
 
-/// Makes a control with a style name. The other arguments go to its constructor.
-template <class T, class... Args>
-std::unique_ptr<T> make(std::string_view styleName, Args&&... args) {
-    auto control = std::make_unique<T>(std::forward<Args>(args)...);
-    control->addStyleName(styleName);
-    return control;
+/// Makes a control that has no parent yet. A first argument that is a literal or a string view is its style name; the
+/// other arguments go to its constructor.
+template <class T, class First, class... Rest>
+std::unique_ptr<T> make(First&& first, Rest&&... rest) {
+    if constexpr (std::is_convertible_v<First, std::string_view>) {
+        auto control = std::make_unique<T>(std::forward<Rest>(rest)...);
+        control->addStyleName(first);
+        return control;
+    } else {
+        return std::make_unique<T>(std::forward<First>(first), std::forward<Rest>(rest)...);
+    }
 }
 
 struct Touch {

@@ -48,7 +48,8 @@ void Drawers::useDrawer(Control& drawer, std::string_view toggleEvent) {
 }
 
 void Drawers::listenToActiveScreen() {
-    if (Control* screen = _content.activeScreen()) screen->addEventListener(_toggleEvent, this, &Drawers::toggleRightDrawer);
+    if (Control* screen = _content.activeScreen())
+        screen->addEventListener(_toggleEvent, this, &Drawers::toggleRightDrawer);
 }
 
 void Drawers::slideTo(qreal openness) {

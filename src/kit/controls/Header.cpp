@@ -55,7 +55,9 @@ void Header::layOut() {
 }
 
 Padding Header::titleMargins() {
-    const auto roomOf = [this](LayoutGroup& slot) { return slot.items().empty() ? 0 : slot.preferredWidth() + _titleGap; };
+    const auto roomOf = [this](LayoutGroup& slot) {
+        return slot.items().empty() ? 0 : slot.preferredWidth() + _titleGap;
+    };
     return {.top = statusBarHeight(), .right = roomOf(_rightItems), .left = roomOf(_leftItems)};
 }
 

@@ -15,7 +15,7 @@ public:
 
     T& operator*() {
         if (!_part) {
-            _part = &_owner.addPart<T>(std::string_view(_styleName));
+            _part = &_owner.addPart<T>(_styleName);
             if (_setUp) _setUp(*_part);
         }
         return *_part;

@@ -24,8 +24,9 @@ bool scrolls(ScrollPolicy policy, qreal content, qreal viewport) {
 }  // namespace
 
 Scroller::Scroller()
-    : _flickable(createLeaf(*this, "Flickable { clip: true; pixelAligned: true; maximumFlickVelocity: 6000; "
-                                   "flickDeceleration: 3000; boundsBehavior: Flickable.DragOverBounds }")),
+    : _flickable(createLeaf(*this,
+                            "Flickable { clip: true; pixelAligned: true; maximumFlickVelocity: 6000; "
+                            "flickDeceleration: 3000; boundsBehavior: Flickable.DragOverBounds }")),
       _contentHost(*_flickable.property("contentItem").value<QQuickItem*>()) {
     _relays.emplace_back(_flickable, SIGNAL(contentXChanged()), [this] { positionChanged(); });
     _relays.emplace_back(_flickable, SIGNAL(contentYChanged()), [this] { positionChanged(); });
@@ -68,6 +69,7 @@ void Scroller::scrollToPosition(QPointF position, Milliseconds duration) {
 }
 
 void Scroller::scrollIntoView(const QQuickItem& item, const QRectF& area) {
+    if (!_contentHost.isAncestorOf(&item)) return;
     layOutNow();
     const QRectF wanted = item.mapRectToItem(&_contentHost, area);
     const QPointF now = scrollPosition();

@@ -46,7 +46,7 @@ public:
     QPointF maxScrollPosition() const;
     /// Scrolls as near to `position` as the content allows, at once or animated.
     void scrollToPosition(QPointF position, Milliseconds duration = 0ms);
-    /// Scrolls just far enough to show `area` of `item`, which lies in the content.
+    /// Scrolls just far enough to show `area` of `item`, if that lies in the content.
     void scrollIntoView(const QQuickItem& item, const QRectF& area);
 
     int pageIndex() const;

@@ -14,7 +14,8 @@ SimpleScrollBar::SimpleScrollBar(Qt::Orientation direction) : _direction(directi
     _fade.setEndValue(0.0);
     _fade.setDuration(FADE_MS);
     _fade.setEasingCurve(QEasingCurve::InQuad);
-    connect(&_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setOpacity(value.toReal()); });
+    connect(&_fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setOpacity(value.toReal()); });
 }
 
 void SimpleScrollBar::setVisibleRange(qreal start, qreal length) {

@@ -23,7 +23,8 @@ std::vector<EmbeddedFont> embeddedFonts;
 }  // namespace
 
 void Fonts::embed(const QByteArray& data, QFont::Weight weight, std::initializer_list<FontDescription> names) {
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
     for (const FontDescription& name : names) {
         embeddedFonts.push_back({name, families.value(0), weight});
     }

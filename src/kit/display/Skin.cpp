@@ -64,10 +64,10 @@ Skin Skin::nineSlice(const Texture& texture, const QRectF& grid, qreal scale) {
 
 Skin Skin::threeSlice(const Texture& texture, Qt::Orientation direction, qreal first, qreal second, qreal scale) {
     const QSizeF size = texture.size();
-    return nineSlice(texture,
-                     direction == Qt::Horizontal ? QRectF(first, 0, second, size.height())
-                                                 : QRectF(0, first, size.width(), second),
-                     scale);
+    return nineSlice(
+        texture,
+        direction == Qt::Horizontal ? QRectF(first, 0, second, size.height()) : QRectF(0, first, size.width(), second),
+        scale);
 }
 
 Skin Skin::sized(qreal width, qreal height) const {

@@ -188,8 +188,9 @@ public:
             const auto& [percentWidth, percentHeight, anchors] = item->layoutData();
             const Bounds across = bounds(*item, &Anchors::left, &Anchors::right, Qt::Horizontal);
             const Bounds down = bounds(*item, &Anchors::top, &Anchors::bottom, Qt::Vertical);
-            const qreal width = percentWidth ? std::min(percentOf(*percentWidth, _size.width()), across.room())
-                                             : widthIn(*item, across.room(), across.stretches() ? Align::Stretch : Align::Start);
+            const qreal width = percentWidth
+                                    ? std::min(percentOf(*percentWidth, _size.width()), across.room())
+                                    : widthIn(*item, across.room(), across.stretches() ? Align::Stretch : Align::Start);
             qreal height = item->heightForWidth(width);
             _result.size.rheight() = std::max(_result.size.height(), down.start + height + _size.height() - down.end);
             if (!measuring && percentHeight) height = percentOf(*percentHeight, _size.height());

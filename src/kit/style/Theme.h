@@ -18,9 +18,10 @@ protected:
     template <class Kind = void, class Owner, class Styled>
     void addLook(std::string_view styleName, void (Owner::*look)(Styled&)) {
         using Target = std::conditional_t<std::is_void_v<Kind>, Styled, Kind>;
-        StyleRegistry::current().add(typeid(Target), styleName, [owner = static_cast<Owner*>(this), look](auto& control) {
-            (owner->*look)(static_cast<Target&>(control));
-        });
+        StyleRegistry::current().add(typeid(Target), styleName,
+                                     [owner = static_cast<Owner*>(this), look](auto& control) {
+                                         (owner->*look)(static_cast<Target&>(control));
+                                     });
     }
 
     /// Gives `look` to each control of kind `Kind` none of whose names has a look.

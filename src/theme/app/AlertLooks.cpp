@@ -12,7 +12,8 @@ void CustomTheme::addAlertLooks() {
     addLook(CUSTOM_ALERT_MESSAGE, &CustomTheme::setCustomAlertMessageStyles);
     addLook(CUSTOM_APP_VIRSION_ALERT_MESSAGE, &CustomTheme::setCustomAppVersionAlertMessageStyles);
     addLook(CUSTOM_ALERT_BUTTON_GROUP, &CustomTheme::setCustomAlertButtonGroupStyles);
-    addLook(CUSTOM_LOCAL_DATA_RESET_CONFIRM_ALERT_BUTTON_GROUP, &CustomTheme::setCustomLocalDataResetAlertButtonGroupStyles);
+    addLook(CUSTOM_LOCAL_DATA_RESET_CONFIRM_ALERT_BUTTON_GROUP,
+            &CustomTheme::setCustomLocalDataResetAlertButtonGroupStyles);
     addLook(CUSTOM_ALERT_BUTTON, &CustomTheme::setCustomAlertButtonStyles);
     addLook(CUSTOM_LOCAL_DATA_RESET_CONFIRM_ALERT_BUTTON, &CustomTheme::setCustomLocalDataResetAlertButtonStyles);
 }

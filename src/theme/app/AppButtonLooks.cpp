@@ -23,8 +23,10 @@ void CustomTheme::addAppButtonLooks() {
     addLook(CUSTOM_ONLY_LABEL_BIG_BUTTON, &CustomTheme::setCustomOnlyLabelBigButtonStyles);
     addLook(CUSTOM_ONLY_LABEL_FOR_FOOTER_BUTTON, &CustomTheme::setCustomOnlyLabelButtonForFooterStyles);
     addLook(MY_PAGE_SCREEN_BUTTON, &CustomTheme::setMyPageScreenButtonStyles);
-    addLook(TRIAL_APPLICATION_ARTICLE_LIST_ITEM_RENDERER_BUTTON, &CustomTheme::setTrailApplicationArticleListItemRendererButtonStyles);
-    addLook(TRIAL_APPLICATION_ARTICLE_LIST_ITEM_RENDERER_CANCEL_BUTTON, &CustomTheme::setTrailApplicationArticleListItemRendererCancelButtonStyles);
+    addLook(TRIAL_APPLICATION_ARTICLE_LIST_ITEM_RENDERER_BUTTON,
+            &CustomTheme::setTrailApplicationArticleListItemRendererButtonStyles);
+    addLook(TRIAL_APPLICATION_ARTICLE_LIST_ITEM_RENDERER_CANCEL_BUTTON,
+            &CustomTheme::setTrailApplicationArticleListItemRendererCancelButtonStyles);
     addLook(SEARCH_FROM_REGISTERED_CONDITON_BUTTON, &CustomTheme::setSearchFromRegisteredConditionBtnsStyles);
     addLook(SEARCH_FROM_AREA_BUTTON, &CustomTheme::setSearchFromAreaBtnStyles);
     addLook(SEARCH_FROM_STATION_BUTTON, &CustomTheme::setSearchFromStationBtnStyles);

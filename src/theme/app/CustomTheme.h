@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/display/Filter.h"
 #include "theme/app/StyleNames.h"
 #include "theme/base/TinsmithMobileThemeWithAssetManager.h"
 

@@ -75,7 +75,6 @@ void CustomTheme::setDetailScreenNairantHeaderStyles(Header& header) {
     setSectionBarStyles(header, regular(25, WHITE), 0x121EAC);
 }
 
-void CustomTheme::setCustomDrawersStyles(Drawers& /*drawers*/) {
-}
+void CustomTheme::setCustomDrawersStyles(Drawers& /*drawers*/) {}
 
 }  // namespace mirea

@@ -30,10 +30,14 @@ void CustomTheme::addLabelLooks() {
     addLook(VERSION_LABEL, &CustomTheme::setVersionLabelStyles);
     addLook(SEPARATE_FROM_LIST_HEADER, &CustomTheme::setSeparateFromListHeaderStyles);
     addLook(SEPARATE_FROM_LIST_HEADER_2, &CustomTheme::setSeparateFromListHeader2Styles);
-    addLook(CUSTOM_ARTILEC_LIST_ITEM_RENDERER_ARTICLENAME_LABEL, &CustomTheme::setCustomArticleListItemRendererArticleNameLabelStyles);
-    addLook(CUSTOM_ARTILEC_LIST_ITEM_RENDERER_PRICE_LABEL, &CustomTheme::setCustomArticleListItemRendererPriceLabelStyles);
-    addLook(CUSTOM_ARTILEC_LIST_ITEM_RENDERER_PLACE_LABEL, &CustomTheme::setCustomArticleListItemRendererPlaceLabelStyles);
-    addLook(CUSTOM_ARTILEC_LIST_ITEM_RENDERER_NAIRAN_SMALL_LABEL, &CustomTheme::setCustomArticleListItemRendererNairanSmallLabelStyles);
+    addLook(CUSTOM_ARTILEC_LIST_ITEM_RENDERER_ARTICLENAME_LABEL,
+            &CustomTheme::setCustomArticleListItemRendererArticleNameLabelStyles);
+    addLook(CUSTOM_ARTILEC_LIST_ITEM_RENDERER_PRICE_LABEL,
+            &CustomTheme::setCustomArticleListItemRendererPriceLabelStyles);
+    addLook(CUSTOM_ARTILEC_LIST_ITEM_RENDERER_PLACE_LABEL,
+            &CustomTheme::setCustomArticleListItemRendererPlaceLabelStyles);
+    addLook(CUSTOM_ARTILEC_LIST_ITEM_RENDERER_NAIRAN_SMALL_LABEL,
+            &CustomTheme::setCustomArticleListItemRendererNairanSmallLabelStyles);
     addLook(CANCEL_LABEL, &CustomTheme::setCancelOfTrailApplicationCancelLabelStyles);
     addLook(MY_TRIAL_APPLICATION_LABEL, &CustomTheme::setMyTrailApplicationLabelStyles);
     addLook(DETAIL_SCREEN_HEADER_ARTICLE_TITLE, &CustomTheme::setDetailHeaderArticleLabelStyles);

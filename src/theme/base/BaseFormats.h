@@ -23,21 +23,27 @@ struct BaseFormats {
     TextFormat darkUIElementFormat{boldFontDescription, sizes.regularFontSize, BaseMetrics::DARK_TEXT_COLOR};
     TextFormat lightUIElementFormat{boldFontDescription, sizes.regularFontSize, BaseMetrics::LIGHT_TEXT_COLOR};
     TextFormat selectedUIElementFormat{boldFontDescription, sizes.regularFontSize, BaseMetrics::SELECTED_TEXT_COLOR};
-    TextFormat lightUIDisabledElementFormat{boldFontDescription, sizes.regularFontSize, BaseMetrics::DISABLED_TEXT_COLOR};
-    TextFormat darkUIDisabledElementFormat{boldFontDescription, sizes.regularFontSize, BaseMetrics::DARK_DISABLED_TEXT_COLOR};
+    TextFormat lightUIDisabledElementFormat{boldFontDescription, sizes.regularFontSize,
+                                            BaseMetrics::DISABLED_TEXT_COLOR};
+    TextFormat darkUIDisabledElementFormat{boldFontDescription, sizes.regularFontSize,
+                                           BaseMetrics::DARK_DISABLED_TEXT_COLOR};
     TextFormat largeUIDarkElementFormat{boldFontDescription, sizes.largeFontSize, BaseMetrics::DARK_TEXT_COLOR};
     TextFormat largeUILightElementFormat{boldFontDescription, sizes.largeFontSize, BaseMetrics::LIGHT_TEXT_COLOR};
     TextFormat largeUISelectedElementFormat{boldFontDescription, sizes.largeFontSize, BaseMetrics::SELECTED_TEXT_COLOR};
-    TextFormat largeUIDarkDisabledElementFormat{boldFontDescription, sizes.largeFontSize, BaseMetrics::DARK_DISABLED_TEXT_COLOR};
-    TextFormat largeUILightDisabledElementFormat{boldFontDescription, sizes.largeFontSize, BaseMetrics::DISABLED_TEXT_COLOR};
+    TextFormat largeUIDarkDisabledElementFormat{boldFontDescription, sizes.largeFontSize,
+                                                BaseMetrics::DARK_DISABLED_TEXT_COLOR};
+    TextFormat largeUILightDisabledElementFormat{boldFontDescription, sizes.largeFontSize,
+                                                 BaseMetrics::DISABLED_TEXT_COLOR};
     TextFormat darkElementFormat{regularFontDescription, sizes.regularFontSize, BaseMetrics::DARK_TEXT_COLOR};
     TextFormat lightElementFormat{regularFontDescription, sizes.regularFontSize, BaseMetrics::LIGHT_TEXT_COLOR};
     TextFormat disabledElementFormat{regularFontDescription, sizes.regularFontSize, BaseMetrics::DISABLED_TEXT_COLOR};
     TextFormat smallLightElementFormat{regularFontDescription, sizes.smallFontSize, BaseMetrics::LIGHT_TEXT_COLOR};
-    TextFormat smallDisabledElementFormat{regularFontDescription, sizes.smallFontSize, BaseMetrics::DISABLED_TEXT_COLOR};
+    TextFormat smallDisabledElementFormat{regularFontDescription, sizes.smallFontSize,
+                                          BaseMetrics::DISABLED_TEXT_COLOR};
     TextFormat largeDarkElementFormat{regularFontDescription, sizes.largeFontSize, BaseMetrics::DARK_TEXT_COLOR};
     TextFormat largeLightElementFormat{regularFontDescription, sizes.largeFontSize, BaseMetrics::LIGHT_TEXT_COLOR};
-    TextFormat largeDisabledElementFormat{regularFontDescription, sizes.largeFontSize, BaseMetrics::DISABLED_TEXT_COLOR};
+    TextFormat largeDisabledElementFormat{regularFontDescription, sizes.largeFontSize,
+                                          BaseMetrics::DISABLED_TEXT_COLOR};
 };
 
 }  // namespace mirea

@@ -55,19 +55,26 @@ struct BaseTextures {
     Skin buttonCallToActionDownSkinTextures = nineSlice("button-call-to-action-down-skin", BUTTON_SCALE9_GRID);
     Skin buttonDangerUpSkinTextures = nineSlice("button-danger-up-skin", BUTTON_SCALE9_GRID);
     Skin buttonDangerDownSkinTextures = nineSlice("button-danger-down-skin", BUTTON_SCALE9_GRID);
-    Skin buttonBackUpSkinTextures = threeSlice("button-back-up-skin", Qt::Horizontal, BACK_BUTTON_SCALE3_REGION1, BACK_BUTTON_SCALE3_REGION2);
-    Skin buttonBackDownSkinTextures = threeSlice("button-back-down-skin", Qt::Horizontal, BACK_BUTTON_SCALE3_REGION1, BACK_BUTTON_SCALE3_REGION2);
-    Skin buttonBackDisabledSkinTextures = threeSlice("button-back-disabled-skin", Qt::Horizontal, BACK_BUTTON_SCALE3_REGION1, BACK_BUTTON_SCALE3_REGION2);
-    Skin buttonForwardUpSkinTextures = threeSlice("button-forward-up-skin", Qt::Horizontal, FORWARD_BUTTON_SCALE3_REGION1, FORWARD_BUTTON_SCALE3_REGION2);
-    Skin buttonForwardDownSkinTextures = threeSlice("button-forward-down-skin", Qt::Horizontal, FORWARD_BUTTON_SCALE3_REGION1, FORWARD_BUTTON_SCALE3_REGION2);
-    Skin buttonForwardDisabledSkinTextures = threeSlice("button-forward-disabled-skin", Qt::Horizontal, FORWARD_BUTTON_SCALE3_REGION1, FORWARD_BUTTON_SCALE3_REGION2);
+    Skin buttonBackUpSkinTextures =
+        threeSlice("button-back-up-skin", Qt::Horizontal, BACK_BUTTON_SCALE3_REGION1, BACK_BUTTON_SCALE3_REGION2);
+    Skin buttonBackDownSkinTextures =
+        threeSlice("button-back-down-skin", Qt::Horizontal, BACK_BUTTON_SCALE3_REGION1, BACK_BUTTON_SCALE3_REGION2);
+    Skin buttonBackDisabledSkinTextures =
+        threeSlice("button-back-disabled-skin", Qt::Horizontal, BACK_BUTTON_SCALE3_REGION1, BACK_BUTTON_SCALE3_REGION2);
+    Skin buttonForwardUpSkinTextures = threeSlice("button-forward-up-skin", Qt::Horizontal,
+                                                  FORWARD_BUTTON_SCALE3_REGION1, FORWARD_BUTTON_SCALE3_REGION2);
+    Skin buttonForwardDownSkinTextures = threeSlice("button-forward-down-skin", Qt::Horizontal,
+                                                    FORWARD_BUTTON_SCALE3_REGION1, FORWARD_BUTTON_SCALE3_REGION2);
+    Skin buttonForwardDisabledSkinTextures = threeSlice("button-forward-disabled-skin", Qt::Horizontal,
+                                                        FORWARD_BUTTON_SCALE3_REGION1, FORWARD_BUTTON_SCALE3_REGION2);
     Skin tabDownSkinTextures = nineSlice("tab-down-skin", TAB_SCALE9_GRID);
     Skin tabSelectedSkinTextures = nineSlice("tab-selected-skin", TAB_SCALE9_GRID);
     Skin tabSelectedDisabledSkinTextures = nineSlice("tab-selected-disabled-skin", TAB_SCALE9_GRID);
     Skin pickerListButtonIconTexture = picture("picker-list-icon");
     Skin pickerListButtonIconDisabledTexture = picture("picker-list-icon-disabled");
     Skin pickerListItemSelectedIconTexture = picture("picker-list-item-selected-icon");
-    Skin spinnerListSelectionOverlaySkinTextures = nineSlice("spinner-list-selection-overlay-skin", SPINNER_LIST_SELECTION_OVERLAY_SCALE9_GRID);
+    Skin spinnerListSelectionOverlaySkinTextures =
+        nineSlice("spinner-list-selection-overlay-skin", SPINNER_LIST_SELECTION_OVERLAY_SCALE9_GRID);
     Skin radioSelectedUpIconTexture = picture("radio-selected-up-icon");
     Skin radioSelectedDownIconTexture = picture("radio-selected-down-icon");
     Skin radioSelectedDisabledIconTexture = picture("radio-selected-disabled-icon");
@@ -80,19 +87,27 @@ struct BaseTextures {
     Skin searchIconDisabledTexture = picture("search-icon-disabled");
     Skin itemRendererUpSkinTextures = nineSlice("list-item-up-skin", ITEM_RENDERER_SCALE9_GRID);
     Skin itemRendererSelectedSkinTextures = nineSlice("list-item-selected-skin", ITEM_RENDERER_SCALE9_GRID);
-    Skin insetItemRendererFirstUpSkinTextures = nineSlice("list-inset-item-first-up-skin", INSET_ITEM_RENDERER_FIRST_SCALE9_GRID);
-    Skin insetItemRendererFirstSelectedSkinTextures = nineSlice("list-inset-item-first-selected-skin", INSET_ITEM_RENDERER_FIRST_SCALE9_GRID);
-    Skin insetItemRendererLastUpSkinTextures = nineSlice("list-inset-item-last-up-skin", INSET_ITEM_RENDERER_LAST_SCALE9_GRID);
-    Skin insetItemRendererLastSelectedSkinTextures = nineSlice("list-inset-item-last-selected-skin", INSET_ITEM_RENDERER_LAST_SCALE9_GRID);
-    Skin insetItemRendererSingleUpSkinTextures = nineSlice("list-inset-item-single-up-skin", INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID);
-    Skin insetItemRendererSingleSelectedSkinTextures = nineSlice("list-inset-item-single-selected-skin", INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID);
+    Skin insetItemRendererFirstUpSkinTextures =
+        nineSlice("list-inset-item-first-up-skin", INSET_ITEM_RENDERER_FIRST_SCALE9_GRID);
+    Skin insetItemRendererFirstSelectedSkinTextures =
+        nineSlice("list-inset-item-first-selected-skin", INSET_ITEM_RENDERER_FIRST_SCALE9_GRID);
+    Skin insetItemRendererLastUpSkinTextures =
+        nineSlice("list-inset-item-last-up-skin", INSET_ITEM_RENDERER_LAST_SCALE9_GRID);
+    Skin insetItemRendererLastSelectedSkinTextures =
+        nineSlice("list-inset-item-last-selected-skin", INSET_ITEM_RENDERER_LAST_SCALE9_GRID);
+    Skin insetItemRendererSingleUpSkinTextures =
+        nineSlice("list-inset-item-single-up-skin", INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID);
+    Skin insetItemRendererSingleSelectedSkinTextures =
+        nineSlice("list-inset-item-single-selected-skin", INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID);
     Skin headerBackgroundSkinTexture = picture("header-background-skin");
     Skin calloutTopArrowSkinTexture = picture("callout-arrow-top-skin");
     Skin calloutRightArrowSkinTexture = picture("callout-arrow-right-skin");
     Skin calloutBottomArrowSkinTexture = picture("callout-arrow-bottom-skin");
     Skin calloutLeftArrowSkinTexture = picture("callout-arrow-left-skin");
-    Skin horizontalScrollBarThumbSkinTextures = threeSlice("horizontal-scroll-bar-thumb-skin", Qt::Horizontal, SCROLL_BAR_THUMB_REGION1, SCROLL_BAR_THUMB_REGION2);
-    Skin verticalScrollBarThumbSkinTextures = threeSlice("vertical-scroll-bar-thumb-skin", Qt::Vertical, SCROLL_BAR_THUMB_REGION1, SCROLL_BAR_THUMB_REGION2);
+    Skin horizontalScrollBarThumbSkinTextures = threeSlice("horizontal-scroll-bar-thumb-skin", Qt::Horizontal,
+                                                           SCROLL_BAR_THUMB_REGION1, SCROLL_BAR_THUMB_REGION2);
+    Skin verticalScrollBarThumbSkinTextures =
+        threeSlice("vertical-scroll-bar-thumb-skin", Qt::Vertical, SCROLL_BAR_THUMB_REGION1, SCROLL_BAR_THUMB_REGION2);
     Skin listDrillDownAccessoryTexture = picture("list-accessory-drill-down-icon");
     Skin playPauseButtonPlayUpIconTexture = picture("play-pause-toggle-button-play-up-icon");
     Skin playPauseButtonPlayDownIconTexture = picture("play-pause-toggle-button-play-down-icon");

@@ -1,19 +1,9 @@
 #include "theme/base/BaseTinsmithMobileTheme.h"
 
-#include <QResource>
-
 #include "kit/display/Stage.h"
+#include "theme/builtInFile.h"
 
 namespace mirea {
-namespace {
-
-/// The file stays where the program's image maps it, so only the pages that are read take memory.
-QByteArray builtIn(const QString& path) {
-    const QResource resource(path);
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-}
-
-}  // namespace
 
 void BaseTinsmithMobileTheme::dispose() {
     static_cast<BaseTextures&>(*this) = {};
@@ -53,8 +43,8 @@ void BaseTinsmithMobileTheme::initializeDimensions() {
 
 void BaseTinsmithMobileTheme::initializeFonts() {
     // The app's regular text is the Bold cut, and its bold text the Heavy one.
-    Fonts::embed(builtIn(":/fonts/Bold.otf"), QFont::Bold, {regularFontDescription, {FONT_NAME_FOR_NEWS}});
-    Fonts::embed(builtIn(":/fonts/Black.otf"), QFont::Black, {boldFontDescription, {FONT_NAME_FOR_NEWS, true}});
+    Fonts::embed(builtInFile("fonts/Bold.otf"), QFont::Bold, {regularFontDescription, {FONT_NAME_FOR_NEWS}});
+    Fonts::embed(builtInFile("fonts/Black.otf"), QFont::Black, {boldFontDescription, {FONT_NAME_FOR_NEWS, true}});
     static_cast<BaseFormats&>(*this) = {.sizes = *this};
 }
 

@@ -24,15 +24,24 @@ public:
 
 protected:
     // The names that the looks put on the parts of controls.
-    static constexpr std::string_view THEME_STYLE_NAME_PICKER_LIST_ITEM_RENDERER = "tinsmith-mobile-picker-list-item-renderer";
-    static constexpr std::string_view THEME_STYLE_NAME_SPINNER_LIST_ITEM_RENDERER = "tinsmith-mobile-spinner-list-item-renderer";
-    static constexpr std::string_view THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON = "tinsmith-mobile-alert-button-group-button";
-    static constexpr std::string_view THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB = "tinsmith-mobile-horizontal-simple-scroll-bar-thumb";
-    static constexpr std::string_view THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB = "tinsmith-mobile-vertical-simple-scroll-bar-thumb";
-    static constexpr std::string_view THEME_STYLE_NAME_HORIZONTAL_SLIDER_MINIMUM_TRACK = "tinsmith-mobile-horizontal-slider-minimum-track";
-    static constexpr std::string_view THEME_STYLE_NAME_HORIZONTAL_SLIDER_MAXIMUM_TRACK = "tinsmith-mobile-horizontal-slider-maximum-track";
-    static constexpr std::string_view THEME_STYLE_NAME_VERTICAL_SLIDER_MINIMUM_TRACK = "tinsmith-mobile-vertical-slider-minimum-track";
-    static constexpr std::string_view THEME_STYLE_NAME_VERTICAL_SLIDER_MAXIMUM_TRACK = "tinsmith-mobile-vertical-slider-maximum-track";
+    static constexpr std::string_view THEME_STYLE_NAME_PICKER_LIST_ITEM_RENDERER =
+        "tinsmith-mobile-picker-list-item-renderer";
+    static constexpr std::string_view THEME_STYLE_NAME_SPINNER_LIST_ITEM_RENDERER =
+        "tinsmith-mobile-spinner-list-item-renderer";
+    static constexpr std::string_view THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON =
+        "tinsmith-mobile-alert-button-group-button";
+    static constexpr std::string_view THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB =
+        "tinsmith-mobile-horizontal-simple-scroll-bar-thumb";
+    static constexpr std::string_view THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB =
+        "tinsmith-mobile-vertical-simple-scroll-bar-thumb";
+    static constexpr std::string_view THEME_STYLE_NAME_HORIZONTAL_SLIDER_MINIMUM_TRACK =
+        "tinsmith-mobile-horizontal-slider-minimum-track";
+    static constexpr std::string_view THEME_STYLE_NAME_HORIZONTAL_SLIDER_MAXIMUM_TRACK =
+        "tinsmith-mobile-horizontal-slider-maximum-track";
+    static constexpr std::string_view THEME_STYLE_NAME_VERTICAL_SLIDER_MINIMUM_TRACK =
+        "tinsmith-mobile-vertical-slider-minimum-track";
+    static constexpr std::string_view THEME_STYLE_NAME_VERTICAL_SLIDER_MAXIMUM_TRACK =
+        "tinsmith-mobile-vertical-slider-maximum-track";
 
     /// Needs `atlas`.
     virtual void initialize();

@@ -43,7 +43,8 @@ PerState<Skin> Base::buttonSkins() const {
 }
 
 void Base::setSimpleButtonStyles(Button& button) {
-    button.setSkins(sized({buttonUpSkinTextures, buttonDownSkinTextures, buttonDisabledSkinTextures}, controlSize, controlSize));
+    button.setSkins(
+        sized({buttonUpSkinTextures, buttonDownSkinTextures, buttonDisabledSkinTextures}, controlSize, controlSize));
     button.setHasLabel(false);
     button.setMinSize(controlSize, controlSize);
     button.setMinTouchSize(gridSize, gridSize);
@@ -55,12 +56,15 @@ void Base::setButtonStyles(Button& button) {
 }
 
 void Base::setCallToActionButtonStyles(Button& button) {
-    button.setSkins(sized({buttonCallToActionUpSkinTextures, buttonCallToActionDownSkinTextures, buttonDisabledSkinTextures}, controlSize, controlSize));
+    button.setSkins(
+        sized({buttonCallToActionUpSkinTextures, buttonCallToActionDownSkinTextures, buttonDisabledSkinTextures},
+              controlSize, controlSize));
     setBaseButtonStyles(button);
 }
 
 void Base::setQuietButtonStyles(Button& button) {
-    button.setSkins(sized({.down = buttonDownSkinTextures, .selected = buttonSelectedUpSkinTextures}, controlSize, controlSize));
+    button.setSkins(
+        sized({.down = buttonDownSkinTextures, .selected = buttonSelectedUpSkinTextures}, controlSize, controlSize));
     button.setLabelFormats({.up = lightUIElementFormat,
                             .down = darkUIElementFormat,
                             .disabled = lightUIDisabledElementFormat,
@@ -70,18 +74,22 @@ void Base::setQuietButtonStyles(Button& button) {
 }
 
 void Base::setDangerButtonStyles(Button& button) {
-    button.setSkins(sized({buttonDangerUpSkinTextures, buttonDangerDownSkinTextures, buttonDisabledSkinTextures}, controlSize, controlSize));
+    button.setSkins(sized({buttonDangerUpSkinTextures, buttonDangerDownSkinTextures, buttonDisabledSkinTextures},
+                          controlSize, controlSize));
     setBaseButtonStyles(button);
 }
 
 void Base::setBackButtonStyles(Button& button) {
-    button.setSkins(sized({buttonBackUpSkinTextures, buttonBackDownSkinTextures, buttonBackDisabledSkinTextures}, controlSize, controlSize));
+    button.setSkins(sized({buttonBackUpSkinTextures, buttonBackDownSkinTextures, buttonBackDisabledSkinTextures},
+                          controlSize, controlSize));
     setBaseButtonStyles(button);
     button.setPadding({smallGutterSize, gutterSize, smallGutterSize, gutterSize + smallGutterSize});
 }
 
 void Base::setForwardButtonStyles(Button& button) {
-    button.setSkins(sized({buttonForwardUpSkinTextures, buttonForwardDownSkinTextures, buttonForwardDisabledSkinTextures}, controlSize, controlSize));
+    button.setSkins(
+        sized({buttonForwardUpSkinTextures, buttonForwardDownSkinTextures, buttonForwardDisabledSkinTextures},
+              controlSize, controlSize));
     setBaseButtonStyles(button);
     button.setPadding({smallGutterSize, gutterSize + smallGutterSize, smallGutterSize, gutterSize});
 }

@@ -1,0 +1,155 @@
+#include "support/ui/StageDriver.h"
+
+#include <QDir>
+#include <QTest>
+
+#include "kit/controls/Scroller.h"
+#include "kit/controls/TextRenderer.h"
+
+namespace mirea {
+namespace {
+
+/// These are time stamps on the events; nothing waits for them.
+constexpr int MOVE_INTERVAL_MS = 16;
+constexpr int REST_BEFORE_RELEASE_MS = 200;
+
+void collectShown(const QQuickItem& item, std::vector<Control*>& found) {
+    for (QQuickItem* child : item.childItems()) {
+        if (!child->isVisible()) continue;
+        if (auto* control = dynamic_cast<Control*>(child)) found.push_back(control);
+        collectShown(*child, found);
+    }
+}
+
+}  // namespace
+
+StageDriver::StageDriver() {
+    window.resize(static_cast<int>(Stage::WIDTH), static_cast<int>(Stage::HEIGHT));
+    window.show();
+    window.requestActivate();
+    if (!waitUntil([this] { return window.isExposed(); })) throw std::runtime_error("The window does not show");
+}
+
+QStringList StageDriver::texts(const QQuickItem* within) {
+    QStringList found;
+    for (const TextRenderer* renderer : all<TextRenderer>(within)) {
+        if (!renderer->text().isEmpty()) found << renderer->text();
+    }
+    return found;
+}
+
+std::vector<Control*> StageDriver::findAll(const QString& name) {
+    std::vector<Control*> found = shownControls(nullptr);
+    std::erase_if(found, [&name, styleName = name.toStdString()](Control* control) {
+        const auto* renderer = dynamic_cast<TextRenderer*>(control);
+        return !control->hasStyleName(styleName) && !(renderer && renderer->text() == name);
+    });
+    return found;
+}
+
+QRectF StageDriver::frameOf(const QQuickItem& item) {
+    Stage::current().validate();
+    return item.mapRectToItem(&Stage::current(), {{}, item.size()});
+}
+
+void StageDriver::tap(Control& control) {
+    scrollIntoView(control);
+    tapAt(frameOf(control).center());
+}
+
+void StageDriver::tapAt(QPointF point) {
+    press(point);
+    release(point);
+}
+
+void StageDriver::press(QPointF point) {
+    Stage::current().validate();
+    QTest::mousePress(&window, Qt::LeftButton, {}, toWindow(point));
+}
+
+void StageDriver::moveTo(QPointF point) {
+    QTest::mouseMove(&window, toWindow(point), MOVE_INTERVAL_MS);
+}
+
+void StageDriver::release(QPointF point) {
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, toWindow(point), REST_BEFORE_RELEASE_MS);
+    settle();
+}
+
+void StageDriver::drag(QPointF from, QPointF to) {
+    constexpr int STEPS = 12;
+    press(from);
+    for (int step = 1; step <= STEPS; ++step) {
+        moveTo(from + (to - from) * step / STEPS);
+    }
+    release(to);
+}
+
+void StageDriver::wheel(QPointF point, int notches) {
+    QWheelEvent event(toWindow(point), window.mapToGlobal(toWindow(point)), {},
+                      {0, -notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    event.setTimestamp(QTest::lastMouseTimestamp += REST_BEFORE_RELEASE_MS);
+    QCoreApplication::sendEvent(&window, &event);
+    settle();
+}
+
+void StageDriver::scrollIntoView(Control& control) {
+    for (Control* holder = control.owner(); holder; holder = holder->owner()) {
+        if (auto* scroller = dynamic_cast<Scroller*>(holder)) scroller->scrollIntoView(control, {{}, control.size()});
+    }
+}
+
+void StageDriver::settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Stage::current().validate();
+}
+
+void StageDriver::advance(Milliseconds duration) {
+    clock.advance(duration);
+    settle();
+}
+
+void StageDriver::finishAnimations() {
+    constexpr int MAX_FRAMES = 1000;
+    advance(0ms);
+    for (int frame = 0; frame < MAX_FRAMES && clock.isAnimating(); ++frame) {
+        clock.advance(16ms);
+    }
+    settle();
+}
+
+QImage StageDriver::grab() {
+    settle();
+    return window.grabWindow();
+}
+
+void StageDriver::screenshot(const QString& name) {
+    const QDir folder(qEnvironmentVariable("MIREA_SCREENSHOTS"));
+    if (!qEnvironmentVariableIsSet("MIREA_SCREENSHOTS") || !folder.mkpath(".")) return;
+    if (!grab().save(folder.filePath(name + ".png"))) throw std::runtime_error("A screenshot could not be saved");
+}
+
+Control& StageDriver::named(const QString& name, std::size_t nth) {
+    const std::vector<Control*> found = findAll(name);
+    if (nth < found.size()) return *found[nth];
+    throw std::runtime_error(QString("\"%1\" is not shown among: %2").arg(name, texts().join(" | ")).toStdString());
+}
+
+std::vector<Control*> StageDriver::shownControls(const QQuickItem* within) {
+    Stage& stage = Stage::current();
+    stage.validate();
+    const auto& popUps = stage.popUps().items();
+    std::vector<Control*> found;
+    collectShown(within ? *within : popUps.empty() ? static_cast<Control&>(stage) : *popUps.back(), found);
+    return found;
+}
+
+QPoint StageDriver::toWindow(QPointF point) const {
+    // To QTest, (0, 0) means the middle of the window.
+    const QPoint pixel = Stage::current().mapToScene(point).toPoint();
+    return pixel.isNull() ? QPoint(1, 1) : pixel;
+}
+
+}  // namespace mirea
