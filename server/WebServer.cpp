@@ -64,7 +64,7 @@ WebServer::~WebServer() {
 }
 
 std::string WebServer::baseUrl() const {
-    return std::string("http://") + HOST + ":" + std::to_string(_port) + "/";
+    return QStringLiteral("http://%1:%2/").arg(HOST).arg(_port).toStdString();
 }
 
 void WebServer::bind(int port) {
