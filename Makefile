@@ -1,7 +1,7 @@
 # A thin front for the CMake presets. Every target installs and builds what it needs.
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build run test art format packages
+.PHONY: build run test screenshots art format packages
 
 build: build/build.ninja
 	cmake --build --preset release
@@ -12,6 +12,10 @@ run: build
 test: build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize --parallel $(shell nproc)
+
+screenshots:
+	rm -rf build/screenshots
+	MIREA_SCREENSHOTS=$(CURDIR)/build/screenshots $(MAKE) test
 
 art: build/build.ninja
 	cmake --build --preset release --target mirea-art

@@ -1,5 +1,6 @@
 #include "theme/base/BaseTinsmithMobileTheme.h"
 
+#include "kit/controls/Callout.h"
 #include "kit/display/Stage.h"
 #include "theme/builtInFile.h"
 
@@ -54,6 +55,7 @@ void BaseTinsmithMobileTheme::initializeTextures() {
 
 void BaseTinsmithMobileTheme::initializeGlobals() {
     Stage::current().popUps().setOverlaySkin(Skin::solid(rgb(MODAL_OVERLAY_COLOR, MODAL_OVERLAY_ALPHA), {100, 100}));
+    Callout::stagePadding = smallGutterSize;
 }
 
 void BaseTinsmithMobileTheme::initializeStage() {

@@ -87,6 +87,7 @@ private:
     void setPanelScreenStyles(PanelScreen& screen);
     void setScrollContainerStyles(ScrollContainer& container);
     void setScrollScreenStyles(ScrollScreen& screen);
+    void setCalloutStyles(Callout& callout);
     void setDrawersStyles(Drawers& drawers);
     void setSimpleScrollBarStyles(SimpleScrollBar& bar);
     void setHorizontalSimpleScrollBarThumbStyles(Button& thumb);

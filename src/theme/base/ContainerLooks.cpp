@@ -1,3 +1,4 @@
+#include "kit/controls/Callout.h"
 #include "kit/controls/Drawers.h"
 #include "kit/controls/PanelScreen.h"
 #include "kit/controls/ScrollScreen.h"
@@ -17,6 +18,7 @@ void Base::addContainerLooks() {
     addDefaultLook(&Base::setPanelScreenStyles);
     addDefaultLook(&Base::setScrollContainerStyles);
     addDefaultLook(&Base::setScrollScreenStyles);
+    addDefaultLook(&Base::setCalloutStyles);
     addDefaultLook(&Base::setDrawersStyles);
     addDefaultLook(&Base::setSimpleScrollBarStyles);
     addLook(THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB, &Base::setHorizontalSimpleScrollBarThumbStyles);
@@ -85,6 +87,14 @@ void Base::setScrollContainerStyles(ScrollContainer& container) {
 
 void Base::setScrollScreenStyles(ScrollScreen& screen) {
     setScrollerStyles(screen);
+}
+
+void Base::setCalloutStyles(Callout& callout) {
+    callout.box().setBackgroundSkin(
+        backgroundPopUpSkinTextures.sized(calloutBackgroundMinSize, calloutBackgroundMinSize));
+    callout.box().setPadding(smallGutterSize);
+    callout.setArrows({calloutTopArrowSkinTexture, calloutRightArrowSkinTexture, calloutBottomArrowSkinTexture,
+                       calloutLeftArrowSkinTexture});
 }
 
 void Base::setDrawersStyles(Drawers& drawers) {

@@ -24,7 +24,8 @@ void collectShown(const QQuickItem& item, std::vector<Control*>& found) {
 }  // namespace
 
 StageDriver::StageDriver() {
-    window.resize(static_cast<int>(Stage::WIDTH), static_cast<int>(Stage::HEIGHT));
+    const QStringList size = qEnvironmentVariable("MIREA_TEST_WINDOW", "640x1136").split('x');
+    window.resize(size.first().toInt(), size.last().toInt());
     window.show();
     window.requestActivate();
     if (!waitUntil([this] { return window.isExposed(); })) throw std::runtime_error("The window does not show");

@@ -16,6 +16,7 @@ namespace mirea {
 /// throws, and so fails the test.
 class StageDriver {
 public:
+    /// The window is as large as the stage, unless MIREA_TEST_WINDOW gives a size such as "375x667".
     StageDriver();
     virtual ~StageDriver() = default;
 
