@@ -43,6 +43,8 @@ int run(int argc, char** argv, const std::optional<QString>& notification) {
     const Settings& settings = Settings::current() = Settings::parse(QProcessEnvironment::systemEnvironment());
     if (notification && NotificationInbox::deliver(settings.dataDir, *notification)) return EXIT_SUCCESS;
 
+    // The web engine needs this, and is not loaded until a page opens.
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication application(argc, argv);
     const SystemClock clock;
     SystemKeyring keyring;

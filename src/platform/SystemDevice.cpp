@@ -11,7 +11,6 @@
 #include "platform/FixedGeolocation.h"
 #include "platform/SystemGeolocation.h"
 #include "platform/guarded.h"
-#include "platform/isWebAddress.h"
 
 namespace mirea {
 namespace {
@@ -43,7 +42,8 @@ bool SystemDevice::isOnline() {
 
 void SystemDevice::openUrl(const QUrl& url) {
     // Addresses come from the server, and the system would as readily run a local file.
-    if (!isWebAddress(url) || !QDesktopServices::openUrl(url)) qWarning("An address could not be opened");
+    const bool namesLocalFile = url.isRelative() || url.isLocalFile() || url.scheme() == "qrc";
+    if (namesLocalFile || !url.isValid() || !QDesktopServices::openUrl(url)) qWarning("An address could not be opened");
 }
 
 std::unique_ptr<Geolocation> SystemDevice::createGeolocation() {

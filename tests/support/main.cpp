@@ -1,11 +1,15 @@
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     // Tests need no display. To watch one, name another Qt platform in MIREA_TEST_QPA.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("MIREA_TEST_QPA", "offscreen").toUtf8());
+    // The web engine needs shared contexts, and as root it starts only without its sandbox.
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,13 +7,6 @@
 #include "kit/display/Leaf.h"
 
 namespace mirea {
-namespace {
-
-int horizontalAlignment(Align align) {
-    return align == Align::Center ? Qt::AlignHCenter : align == Align::End ? Qt::AlignRight : Qt::AlignLeft;
-}
-
-}  // namespace
 
 TextRenderer::TextRenderer()
     : _leaf(createLeaf(*this, "Text { textFormat: Text.PlainText; lineHeightMode: Text.FixedHeight }")) {
@@ -36,7 +29,7 @@ void TextRenderer::commit() {
         _leaf.setProperty("font", font);
         _leaf.setProperty("color", _format.color);
         _leaf.setProperty("lineHeight", _format.linePitch());
-        _leaf.setProperty("horizontalAlignment", horizontalAlignment(_format.align));
+        _leaf.setProperty("horizontalAlignment", _format.horizontalAlignment());
     }
     _leaf.setProperty("text", leafText());
     _naturalWidth = std::ceil(_leaf.implicitWidth());

@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 
+#include "kit/controls/Scroller.h"
 #include "platform/guarded.h"
 
 namespace mirea {
@@ -35,6 +36,8 @@ Stage::Stage(QQuickWindow& window) : _popUps(add<PopUpLayer>()) {
     window.installEventFilter(this);
     connect(&window, &QWindow::widthChanged, this, &Stage::fit);
     connect(&window, &QWindow::heightChanged, this, &Stage::fit);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this,
+            [this] { guarded([this] { setKeyboardArea(QGuiApplication::inputMethod()->keyboardRectangle()); }); });
     fit();
     polish();
 }
@@ -66,6 +69,29 @@ void Stage::interruptInput() {
     if (QQuickItem* touched = window()->mouseGrabberItem()) touched->ungrabMouse();
     QGuiApplication::inputMethod()->commit();
     if (QQuickItem* focused = window()->activeFocusItem(); focused && isAncestorOf(focused)) focused->setFocus(false);
+}
+
+void Stage::reveal(Control& control, const QRectF& area) {
+    const qreal restingTop = qRound(viewportIn(window()->size()).top());
+    const auto coveredOf = [&](const QQuickItem& item, const QRectF& rect) {
+        if (_keyboardArea.isEmpty()) return 0.0;
+        return std::max(0.0, item.mapRectToItem(this, rect).bottom() - (_keyboardArea.top() - restingTop) / scale());
+    };
+    for (Control* holder = control.owner(); holder; holder = holder->owner()) {
+        auto* scroller = dynamic_cast<Scroller*>(holder);
+        if (!scroller) continue;
+        scroller->scrollIntoView(control, area);
+        if (const qreal covered = coveredOf(control, area); covered > 0) {
+            scroller->scrollToPosition(scroller->scrollPosition() + QPointF(0, covered));
+        }
+    }
+    setY(restingTop - qRound(coveredOf(control, area) * scale()));
+}
+
+void Stage::setKeyboardArea(const QRectF& area) {
+    _keyboardArea = area;
+    fit();
+    dispatchEvent(KEYBOARD_CHANGE);
 }
 
 void Stage::setSuspended(bool suspended) {

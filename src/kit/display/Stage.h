@@ -22,6 +22,9 @@ public:
     static constexpr qreal WIDTH = 640;
     static constexpr qreal HEIGHT = 1136;
 
+    /// The on-screen keyboard came, went or changed its size.
+    static constexpr std::string_view KEYBOARD_CHANGE = "keyboard_change";
+
     /// While a stage exists it is the current one.
     explicit Stage(QQuickWindow& window);
     ~Stage() override;
@@ -36,6 +39,10 @@ public:
     /// Ends what the user is in the middle of, for something that is about to cover it: a touch is cancelled, and an
     /// input commits what is being composed and loses the focus.
     void interruptInput();
+    /// Scrolls `area` of `control` into view. What the on-screen keyboard still covers of it then, the stage slides up by.
+    void reveal(Control& control, const QRectF& area);
+    /// What the on-screen keyboard covers, in the window's coordinates; empty while there is none.
+    void setKeyboardArea(const QRectF& area);
     /// A suspended stage draws nothing, whatever changes on it.
     void setSuspended(bool suspended);
 
@@ -48,6 +55,7 @@ private:
     void fit();
 
     PopUpLayer& _popUps;
+    QRectF _keyboardArea;
     bool _isValidating = false;
     bool _isSuspended = false;
 };

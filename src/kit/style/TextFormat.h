@@ -15,6 +15,11 @@ struct TextFormat {
     /// From one line's top to the next one's. Even without leading, Japanese lines need a little air.
     qreal linePitch() const { return qRound(size * 1.2) + leading; }
 
+    /// `align` as Qt's text items take it.
+    int horizontalAlignment() const {
+        return align == Align::Center ? Qt::AlignHCenter : align == Align::End ? Qt::AlignRight : Qt::AlignLeft;
+    }
+
     bool operator==(const TextFormat&) const = default;
 
     FontDescription font{};

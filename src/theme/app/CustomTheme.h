@@ -147,6 +147,20 @@ private:
 
     // AppInputLooks.cpp
     void addAppInputLooks();
+    static void setInputStyles(TextInput& input, bool isMultiline, const PerState<Skin>& skins);
+    static PerState<Skin> confirmedInputSkins();
+    void setCommonInputStyles(TextInput& input);
+    void setConfirmOKInputStyles(TextInput& input);
+    void setCommonMultilineInputStyles(TextInput& input);
+    void setConfirmOkMultilineInputStyles(TextInput& input);
+    static void setCheckMarkStyles(ToggleButton& choice, const TextFormat& format, qreal iconFactor = 1);
+    void setCustomCheckStyles(Check& check);
+    void setCustomRadioStyles(Radio& radio);
+    void setHouseTypeScreenRemodelCheckStyles(Check& check);
+    void setTrialApplicationScreenRadioStyles(Radio& radio);
+    void setTrialApplicationScreenRadioSmallStyles(Radio& radio);
+    void setTrialApplicationScreenCheckStyles(Check& check);
+    void setMyPageScreenRadioStyles(Radio& radio);
 };
 
 }  // namespace mirea

@@ -108,6 +108,15 @@ private:
 
     // InputLooks.cpp
     void addInputLooks();
+    void setChoiceStyles(ToggleButton& choice, const PerState<Skin>& icons);
+    void setCheckStyles(Check& check);
+    void setRadioStyles(Radio& radio);
+    PerState<Skin> inputSkins(qreal height) const;
+    void setBaseTextInputStyles(TextInput& input);
+    void setTextInputStyles(TextInput& input);
+    void setSearchTextInputStyles(TextInput& input);
+    void setTextAreaStyles(TextArea& area);
+    void setScrollTextStyles(ScrollText& text);
 
     // RangeLooks.cpp
     void addRangeLooks();

@@ -1,9 +1,12 @@
 #include "support/ui/StageDriver.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextCharFormat>
 
 #include "kit/controls/Scroller.h"
+#include "kit/controls/TextInput.h"
 #include "kit/controls/TextRenderer.h"
 
 namespace mirea {
@@ -101,6 +104,43 @@ void StageDriver::scrollIntoView(Control& control) {
     }
 }
 
+void StageDriver::type(TextInput& input, const QString& text) {
+    tap(input);
+    if (!input.isFocused()) throw std::runtime_error("A tap does not give the input the focus");
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_Backspace);
+    type(text);
+}
+
+void StageDriver::type(const QString& text) {
+    static const QRegularExpression keyOrWord("([ -~\\n])|[^ -~\\n]+");
+    for (const QRegularExpressionMatch& piece : keyOrWord.globalMatch(text)) {
+        if (piece.captured() == "\n") {
+            QTest::keyClick(&window, Qt::Key_Return);
+        } else if (piece.hasCaptured(1)) {
+            QTest::keyClick(&window, piece.captured().front().toLatin1());
+        } else {
+            compose(piece.captured());
+            QInputMethodEvent commit;
+            commit.setCommitString(piece.captured());
+            sendToFocus(commit);
+        }
+    }
+    settle();
+}
+
+void StageDriver::compose(const QString& text) {
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    QInputMethodEvent event(text, {{QInputMethodEvent::TextFormat, 0, static_cast<int>(text.size()), underlined}});
+    sendToFocus(event);
+}
+
+void StageDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&window, key, modifiers);
+    settle();
+}
+
 void StageDriver::settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -145,6 +185,11 @@ std::vector<Control*> StageDriver::shownControls(const QQuickItem* within) {
     std::vector<Control*> found;
     collectShown(within ? *within : popUps.empty() ? static_cast<Control&>(stage) : *popUps.back(), found);
     return found;
+}
+
+void StageDriver::sendToFocus(QInputMethodEvent& event) {
+    QCoreApplication::sendEvent(window.focusObject(), &event);
+    settle();
 }
 
 QPoint StageDriver::toWindow(QPointF point) const {

@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 
+#include "kit/controls/Kinds.h"
 #include "kit/display/Stage.h"
 #include "support/ManualClock.h"
 #include "support/Printers.h"
@@ -60,6 +61,16 @@ public:
     void wheel(QPointF point, int notches);
     void scrollIntoView(Control& control);
 
+    // Typing
+
+    /// Taps the input, and types `text` in place of what it holds.
+    void type(TextInput& input, const QString& text);
+    /// Types into whatever has the focus: ASCII with keys, and the rest through the input method.
+    void type(const QString& text);
+    /// Has the input method show `text` at the caret, without committing it.
+    void compose(const QString& text);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
     // Time
 
     /// Delivers what is pending and lays the stage out. No time passes.
@@ -80,6 +91,7 @@ public:
 private:
     Control& named(const QString& name, std::size_t nth);
     std::vector<Control*> shownControls(const QQuickItem* within);
+    void sendToFocus(QInputMethodEvent& event);
     QPoint toWindow(QPointF point) const;
 };
 

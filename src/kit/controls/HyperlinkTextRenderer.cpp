@@ -1,0 +1,62 @@
+#include "kit/controls/HyperlinkTextRenderer.h"
+
+#include <QRegularExpression>
+
+#include "platform/Device.h"
+
+namespace mirea {
+namespace {
+
+/// The value of Text.StyledText.
+constexpr int STYLED_TEXT = 4;
+constexpr QRgb LINK_COLOR = 0x0B4FB3;
+
+/// The address in the attributes of an "a" tag, or "".
+QString addressIn(const QString& attributes) {
+    static const QRegularExpression href(R"(href=(["'])(.+?)\1)");
+    return href.match(attributes).captured(2);
+}
+
+/// A tag as the leaf is given it. An address is encoded, so that no character of it is read as mark-up.
+QString shownTag(const QString& slash, const QString& name, const QString& attributes) {
+    static const QStringList known{"a", "b", "br", "font", "i", "p", "u"};
+    if (!known.contains(name)) return {};
+    if (name != "a" || !slash.isEmpty()) return '<' + slash + name + attributes + '>';
+    const QString address = addressIn(attributes);
+    return address.isEmpty() ? QString() : "<a href=\"" + QUrl::toPercentEncoding(address) + "\">";
+}
+
+}  // namespace
+
+HyperlinkTextRenderer::HyperlinkTextRenderer() {
+    leaf().setProperty("textFormat", STYLED_TEXT);
+    leaf().setProperty("linkColor", QColor(LINK_COLOR));
+    setTouchable(true);
+}
+
+QString HyperlinkTextRenderer::leafText() const {
+    static const QRegularExpression tagOrText(R"(<(/?)(\w+)([^<>]*)>|<?[^<]+|<)");
+    QString shown;
+    QString address;
+    for (const QRegularExpressionMatch& piece : tagOrText.globalMatch(text())) {
+        if (piece.hasCaptured(2)) {
+            if (piece.captured(2) == "a") address = addressIn(piece.captured(3));
+            shown += shownTag(piece.captured(1), piece.captured(2), piece.captured(3));
+        } else {
+            // An address that is its own link text holds no entities, whatever follows an "&" in it.
+            shown += piece.captured() == address ? address.toHtmlEscaped() : piece.captured().replace('<', "&lt;");
+        }
+    }
+    return shown;
+}
+
+void HyperlinkTextRenderer::touchHandler(const Touch& touch) {
+    if (touch.phase != Touch::Phase::Ended || !touch.inside) return;
+    const QPointF point = mapToItem(&leaf(), touch.position);
+    QString link;
+    QMetaObject::invokeMethod(&leaf(), "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(double, point.x()),
+                              Q_ARG(double, point.y()));
+    if (!link.isEmpty()) Device::current().openUrl(QUrl::fromPercentEncoding(link.toUtf8()));
+}
+
+}  // namespace mirea

@@ -1,0 +1,184 @@
+#include "kit/controls/TextEditor.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickTextDocument>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+
+#include "kit/display/Leaf.h"
+#include "kit/display/Stage.h"
+
+namespace mirea {
+namespace {
+
+// TextInput's `positionAt` can be called only from QML, so both leaves offer it under another name.
+constexpr std::string_view SINGLE_LINE = R"(TextInput {
+    clip: true; maximumLength: 2147483647
+    function positionNear(x: real, y: real): int { return positionAt(x, y) } })";
+constexpr std::string_view MULTILINE = R"(TextEdit {
+    textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap
+    function positionNear(x: real, y: real): int { return positionAt(x, y) } })";
+
+constexpr QRgb SELECTION_COLOR = 0xB3D7FF;
+
+/// A Japanese input method gives digits and letters in their full-width forms.
+QString halfWidth(QString text) {
+    for (QChar& character : text) {
+        if (character >= u'！' && character <= u'～') character = QChar(character.unicode() - u'！' + u'!');
+    }
+    return text;
+}
+
+}  // namespace
+
+TextEditor::TextEditor(bool isMultiline)
+    : _isMultiline(isMultiline), _leaf(createLeaf(*this, isMultiline ? MULTILINE : SINGLE_LINE)) {
+    // The leaf would take the focus on a press, and so also at the start of a drag that scrolls the page.
+    _leaf.setAcceptedMouseButtons(Qt::NoButton);
+    setTouchable(true);
+    _leaf.setProperty("selectionColor", QColor(SELECTION_COLOR));
+    _leaf.setProperty("selectedTextColor", QColor(Qt::black));
+    _leaf.installEventFilter(this);
+
+    const auto caretChanged = [this] {
+        if (_isMultiline) invalidate();
+        if (isFocused()) dispatchEvent(CARET_CHANGE);
+    };
+    _relays.emplace_back(_leaf, SIGNAL(textChanged()), [this] { leafTextChanged(); });
+    _relays.emplace_back(_leaf, SIGNAL(preeditTextChanged()), caretChanged);
+    _relays.emplace_back(_leaf, SIGNAL(cursorPositionChanged()), caretChanged);
+    _relays.emplace_back(_leaf, SIGNAL(activeFocusChanged(bool)), [this] { dispatchEvent(FOCUS_CHANGE); });
+}
+
+void TextEditor::setText(const QString& text) {
+    if (text == _text && !isComposing()) return;
+    const QScopedValueRollback setting(_isSettingText, true);
+    if (isComposing()) {
+        QGuiApplication::inputMethod()->reset();
+        enter({});
+    }
+    _leaf.setProperty("text", text);
+    // A text that is too long for its box shows its beginning.
+    if (!isFocused()) _leaf.setProperty("cursorPosition", 0);
+    assign(_text, text);
+}
+
+void TextEditor::setFormat(const TextFormat& format) {
+    if (_format == format) return;
+    assign(_format, format);
+    const QFont font = Fonts::font(format.font, format.size);
+    _headroom = Fonts::headroom(font);
+    _leaf.setProperty("font", font);
+    _leaf.setProperty("color", format.color);
+    _leaf.setProperty("horizontalAlignment", format.horizontalAlignment());
+}
+
+void TextEditor::setEditable(bool editable) {
+    if (!editable) clearFocus();
+    _leaf.setProperty("readOnly", !editable);
+    _leaf.setActiveFocusOnTab(editable);
+}
+
+void TextEditor::setRestrict(const QString& characters) {
+    if (std::exchange(_restrict, characters) == characters) return;
+    _leaf.setProperty("inputMethodHints", characters == "0-9" ? Qt::ImhDigitsOnly : Qt::ImhNone);
+}
+
+void TextEditor::focusAt(QPointF point) {
+    if (_leaf.property("readOnly").toBool()) return;
+    commitComposition();
+    const QPointF inLeaf = mapToItem(&_leaf, point);
+    int position = 0;
+    QMetaObject::invokeMethod(&_leaf, "positionNear", Q_RETURN_ARG(int, position), Q_ARG(double, inLeaf.x()),
+                              Q_ARG(double, std::clamp(inLeaf.y(), 0.0, std::max(0.0, _leaf.implicitHeight() - 1))));
+    _leaf.setProperty("cursorPosition", position);
+    QMetaObject::invokeMethod(&_leaf, "deselect");
+    _leaf.forceActiveFocus(Qt::MouseFocusReason);
+    QGuiApplication::inputMethod()->show();
+}
+
+QRectF TextEditor::caretRect() const {
+    return _leaf.mapRectToItem(this, _leaf.property("cursorRectangle").toRectF());
+}
+
+qreal TextEditor::contentHeight(qreal width) {
+    if (!_isMultiline) return _format ? _format->size : 0;
+    _leaf.setWidth(width);
+    return _leaf.implicitHeight();
+}
+
+void TextEditor::layOut() {
+    _leaf.setWidth(width());
+    if (!_isMultiline) _leaf.setY(-_headroom);
+}
+
+void TextEditor::touchHandler(const Touch& touch) {
+    if (touch.phase == Touch::Phase::Ended && touch.inside) focusAt(touch.position);
+}
+
+bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) return handleKey(static_cast<QKeyEvent&>(*event));
+    if (event->type() == QEvent::FocusOut) commitComposition();
+    if (event->type() == QEvent::InputMethod) {
+        auto& input = static_cast<QInputMethodEvent&>(*event);
+        input.setCommitString(accepted(input.commitString()), input.replacementStart(), input.replacementLength());
+    }
+    return false;
+}
+
+QString TextEditor::leafText() const {
+    if (!_isMultiline) return _leaf.property("text").toString();
+    // The leaf's own text has its no-break spaces and line separators replaced.
+    const QTextDocument& document = *_leaf.property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    return document.toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+void TextEditor::leafTextChanged() {
+    if (_isSettingText || leafText() == _text) return;
+    assign(_text, leafText());
+    dispatchEvent(CHANGE);
+}
+
+QString TextEditor::accepted(QString text) const {
+    // In one line a pasted line break would not show, yet be sent.
+    if (!_isMultiline) text.remove('\r').remove('\n');
+    return _restrict.isEmpty() ? text : halfWidth(text).remove(QRegularExpression("[^" + _restrict + "]"));
+}
+
+void TextEditor::enter(const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(&_leaf, &event);
+}
+
+void TextEditor::commitComposition() {
+    if (isComposing() && isFocused()) QGuiApplication::inputMethod()->commit();
+    // Not every platform has an input method that commits when it is told to.
+    if (isComposing()) enter(composedText());
+}
+
+bool TextEditor::handleKey(const QKeyEvent& key) {
+    const bool isCharacter = !key.text().isEmpty() && key.text().front().isPrint();
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        passFocusOn(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        commitComposition();
+        _isMultiline ? enter("\n") : clearFocus();
+    } else if (key.matches(QKeySequence::Paste)) {
+        enter(QGuiApplication::clipboard()->text());
+    } else if (isCharacter && !(key.modifiers() & Qt::ControlModifier) && accepted(key.text()) != key.text()) {
+        enter(key.text());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TextEditor::passFocusOn(bool forward) {
+    const PopUpLayer& popUps = Stage::current().popUps();
+    QQuickItem* next = _leaf.nextItemInFocusChain(forward);
+    if (next && popUps.isAncestorOf(next) == popUps.isAncestorOf(this)) next->forceActiveFocus(Qt::TabFocusReason);
+}
+
+}  // namespace mirea

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace mirea {
+
+/// Writes prices with thousands commas.
+struct AddCommaForPrice {
+    /// Groups every run of ASCII digits in `text`, and changes nothing else.
+    static QString addComma(QString text);
+};
+
+}  // namespace mirea

@@ -1,0 +1,202 @@
+#include "kit/controls/TextInput.h"
+
+#include <QClipboard>
+#include <QStyleHints>
+#include <QTest>
+
+#include "kit/controls/Button.h"
+#include "kit/controls/TextArea.h"
+#include "support/ui/KitTest.h"
+
+namespace mirea {
+namespace {
+
+class TextInputTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        page = &stage.add<ScrollContainer>(VerticalLayout{.gap = 20, .align = Align::Stretch});
+        page->setAnchors(Anchors::fill());
+        line = &page->add<TextInput>("common_input");
+        lines = &page->add<TextInput>("common_mulitiline_input");
+        page->add<Button>(QString("完了"));
+    }
+
+    void addSpace(qreal height) { page->add<Image>().setFixedHeight(height); }
+    void paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    ScrollContainer* page = nullptr;
+    TextInput* line = nullptr;
+    TextInput* lines = nullptr;
+};
+
+TEST_F(TextInputTest, GivesBackExactlyWhatWasTypedOrSet) {
+    for (TextInput* input : {line, lines}) {
+        for (const QString text : {"山田 taro+1@例.jp", "<b>a&amp;b</b>", " 𠮷\u00A0\u2028　"}) {
+            type(*input, text);
+            EXPECT_EQ(input->text(), text);
+        }
+        const QString longText = QString("長い ").repeated(11'000);
+        input->setText(longText);
+        settle();
+        pressKey(Qt::Key_End, Qt::ControlModifier);
+        type("!");
+        EXPECT_TRUE(input->text() == longText + '!');
+
+        const int& changes = count(*input, Control::CHANGE);
+        input->setText("a\r\nb");
+        input->setText("a\r\nb");
+        tap(*input);
+        EXPECT_EQ(input->text(), "a\r\nb");
+        EXPECT_EQ(changes, 1);
+    }
+    type(*lines, "一\n二");
+    EXPECT_EQ(lines->text(), "一\n二");
+    type(*line, "");
+    paste("a@example.jp\r\n");
+    EXPECT_EQ(line->text(), "a@example.jp");
+}
+
+TEST_F(TextInputTest, TheRestrictionHoldsForAllThatTheUserEntersAndNotForCode) {
+    line->setRestrict("0-9");
+    type(*line, "1a-2３あ");
+    paste("4 -５x");
+    compose("６ろく");
+    QInputMethodQueryEvent query(Qt::ImHints);
+    QCoreApplication::sendEvent(window.focusObject(), &query);
+    EXPECT_TRUE(query.value(Qt::ImHints).toInt() & Qt::ImhDigitsOnly);
+    stage.interruptInput();
+    EXPECT_EQ(line->text(), "123456");
+
+    line->setText("03-１");
+    tap(*line);
+    type("2");
+    EXPECT_EQ(line->text(), "03-１2");
+}
+
+TEST_F(TextInputTest, TextBeingComposedIsKeptHoweverTheFocusLeaves) {
+    const std::function<void()> waysOut[] = {
+        [this] { stage.interruptInput(); },
+        [this] { tap("完了"); },
+        [this] { tapAt({320, 1000}); },
+        [this] { pressKey(Qt::Key_Tab); },
+    };
+    for (TextInput* input : {line, lines}) {
+        for (const auto& leave : waysOut) {
+            type(*input, "山田");
+            compose("たろう");
+            EXPECT_EQ(input->text(), "山田");
+            leave();
+            EXPECT_EQ(input->text(), "山田たろう");
+            EXPECT_FALSE(input->isFocused());
+        }
+    }
+
+    QString read;
+    find<Button>("完了").onTriggered(&stage, [&] { read = line->text(); });
+    type(*line, "");
+    compose("はな");
+    const QPoint button = frameOf(find<Button>("完了")).center().toPoint();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&window, screen.get()).press(0, button);
+    QTest::touchEvent(&window, screen.get()).release(0, button);
+    EXPECT_EQ(read, "はな");
+}
+
+TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
+    addSpace(2000);
+    line->setText("あいう");
+    drag({320, 80}, {320, 10});
+    EXPECT_GT(page->scrollPosition().y(), 0);
+    EXPECT_FALSE(line->isFocused());
+
+    page->scrollToPosition({0, 0});
+    tapAt({36, 3});
+    type("x");
+    EXPECT_EQ(line->text(), "あxいう");
+    drag({320, 800}, {320, 600});
+    EXPECT_TRUE(line->isFocused());
+}
+
+TEST_F(TextInputTest, TabSkipsWhatCannotBeEditedAndStaysInAPopUp) {
+    lines->setEnabled(false);
+    page->add<TextInput>().setEditable(false);
+    auto& last = page->add<TextInput>();
+    tap(*line);
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(last.isFocused());
+
+    last.setEnabled(false);
+    settle();
+    last.setEnabled(true);
+    tap(*lines);
+    EXPECT_FALSE(last.isFocused() || lines->isFocused());
+
+    auto& notes = stage.popUps().addPopUp(make<TextArea>());
+    type(notes, "メモ");
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(notes.isFocused());
+    compose("めも");
+    notes.dispose();
+    settle();
+}
+
+TEST_F(TextInputTest, SeveralLinesGrowTheBoxOrScrollInsideAFixedHeight) {
+    const qreal empty = frameOf(*lines).height();
+    type(*lines, "1\n2\n3\n4\n5\n6");
+    EXPECT_GT(frameOf(*lines).height(), empty + 4 * 25);
+
+    lines->setFixedHeight(100);
+    type("\n7");
+    const TextEditor& editor = *all<TextEditor>(lines).front();
+    EXPECT_TRUE(lines->boundingRect().contains(editor.mapRectToItem(lines, editor.caretRect())));
+}
+
+TEST_F(TextInputTest, TheFocusedInputShowsClearOfTheKeyboard) {
+    addSpace(1500);
+    auto& middle = page->add<TextInput>("common_input");
+    addSpace(1500);
+    auto& last = page->add<TextInput>("common_input");
+    tap(*lines);
+    pressKey(Qt::Key_Tab);
+    EXPECT_LE(frameOf(middle).bottom(), Stage::HEIGHT);
+
+    stage.setKeyboardArea({0, 700, 640, 436});
+    EXPECT_LE(frameOf(middle).bottom(), 700);
+    EXPECT_EQ(stage.y(), 0);
+    pressKey(Qt::Key_Tab);
+    EXPECT_LE(last.mapRectToScene(last.boundingRect()).bottom(), 700);
+    stage.setKeyboardArea({});
+    EXPECT_EQ(stage.y(), 0);
+}
+
+TEST_F(TextInputTest, TheCaretStopsAskingForFramesWithTheFocus) {
+    QGuiApplication::styleHints()->setCursorFlashTime(4);
+    int frames = 0;
+    QObject counter;
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &counter, [&frames] { ++frames; });
+    for (TextInput* input : {line, lines}) {
+        type(*input, "a");
+        frames = 0;
+        ASSERT_TRUE(waitUntil([&] { return frames > 3; }));
+    }
+    tapAt({320, 1000});
+    // A second window, which draws without pause, measures out the frames in which the first must draw none.
+    QQuickWindow other;
+    int otherFrames = 0;
+    QObject::connect(&other, &QQuickWindow::afterAnimating, &counter, [&] {
+        if (++otherFrames == 10) frames = 0;
+        other.update();
+    }, Qt::QueuedConnection);
+    other.setFlag(Qt::WindowDoesNotAcceptFocus);
+    other.resize(10, 10);
+    other.show();
+    ASSERT_TRUE(waitUntil([&] { return otherFrames > 30; }));
+    EXPECT_EQ(frames, 0);
+}
+
+}  // namespace
+}  // namespace mirea

@@ -1,0 +1,71 @@
+#include "kit/controls/WebView.h"
+
+#include "kit/controls/Button.h"
+#include "support/ScriptedServer.h"
+#include "support/ui/KitTest.h"
+
+namespace mirea {
+namespace {
+
+/// Reports its width when the button in its bottom right corner is touched.
+constexpr auto PAGE = R"html(<!doctype html><meta charset="utf-8">
+<meta name="viewport" content="width=device-width,initial-scale=1">
+<body style="margin:0;background:#E9F6C5"><h1>利用規約</h1><p>このアプリは、賃貸住宅の検索と仮申込のためのものです。
+<button style="position:fixed;right:0;bottom:0;width:60px;height:60px" onclick="fetch('touched-' + innerWidth)">OK</button>
+)html";
+
+class WebViewTest : public KitTest {
+protected:
+    WebView& addView() {
+        auto& view = stage.add<WebView>();
+        view.setAnchors({.top = 120, .right = 0, .bottom = 0, .left = 0});
+        return view;
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(WebViewTest, ShowsAPageAsOnAPhoneAtAnyScale) {
+    window.resize(480, 852);
+    server.always("page.html", Reply::with(PAGE));
+    WebView& view = addView();
+    view.loadURL(server.url("page.html"));
+    ASSERT_TRUE(server.waitFor("page.html"));
+
+    for (const QSize size : {QSize(480, 852), QSize(300, 533)}) {
+        window.resize(size);
+        server.clearRequests();
+        ASSERT_TRUE(waitUntil([&] {
+            tapAt({620, 1116});
+            return !server.requests("touched-375").empty();
+        }));
+        ASSERT_TRUE(waitUntil([&] { return grab().pixelColor(2, size.height() - 3) == QColor(0xE9F6C5); }));
+        screenshot(QString("gallery-web-view-%1").arg(size.width()));
+    }
+
+    server.always("next.html", Reply::with("").held());
+    view.loadURL(server.url("next.html"));
+    ASSERT_TRUE(server.waitFor("next.html"));
+    view.stop();
+    EXPECT_TRUE(waitUntil([&] { return server.waitingClients() == 0; }));
+    view.dispose();
+    settle();
+}
+
+TEST_F(WebViewTest, LoadsOnlyWebAddressesAndHidesWhatLiesBelow) {
+    auto& below = stage.add<Button>(QString("下"));
+    below.setAnchors(Anchors::centered());
+    const int& taps = count(below, Control::TRIGGERED);
+    WebView& view = addView();
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "data:text/html,a", "/etc/passwd", ""}) {
+        view.loadURL(QUrl(address));
+        EXPECT_TRUE(view.url().isEmpty()) << address;
+    }
+    view.stop();
+    tap(below);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(grab().pixelColor(320, 568), Qt::white);
+}
+
+}  // namespace
+}  // namespace mirea
