@@ -1,11 +1,10 @@
-#include "kit/controls/TextInput.h"
-
 #include <QClipboard>
 #include <QStyleHints>
 #include <QTest>
 
 #include "kit/controls/Button.h"
 #include "kit/controls/TextArea.h"
+#include "kit/controls/TextInput.h"
 #include "support/ui/KitTest.h"
 
 namespace mirea {
@@ -81,7 +80,9 @@ TEST_F(TextInputTest, TextBeingComposedIsKeptHoweverTheFocusLeaves) {
     const std::function<void()> waysOut[] = {
         [this] { stage.interruptInput(); },
         [this] { tap("完了"); },
-        [this] { tapAt({320, 1000}); },
+        [this] {
+            tapAt({320, 1000});
+        },
         [this] { pressKey(Qt::Key_Tab); },
     };
     for (TextInput* input : {line, lines}) {
@@ -187,10 +188,13 @@ TEST_F(TextInputTest, TheCaretStopsAskingForFramesWithTheFocus) {
     // A second window, which draws without pause, measures out the frames in which the first must draw none.
     QQuickWindow other;
     int otherFrames = 0;
-    QObject::connect(&other, &QQuickWindow::afterAnimating, &counter, [&] {
-        if (++otherFrames == 10) frames = 0;
-        other.update();
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        &other, &QQuickWindow::afterAnimating, &counter,
+        [&] {
+            if (++otherFrames == 10) frames = 0;
+            other.update();
+        },
+        Qt::QueuedConnection);
     other.setFlag(Qt::WindowDoesNotAcceptFocus);
     other.resize(10, 10);
     other.show();

@@ -1,6 +1,5 @@
-#include "kit/controls/WebView.h"
-
 #include "kit/controls/Button.h"
+#include "kit/controls/WebView.h"
 #include "support/ScriptedServer.h"
 #include "support/ui/KitTest.h"
 

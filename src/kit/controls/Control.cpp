@@ -11,6 +11,13 @@
 
 namespace mirea {
 
+Control::~Control() {
+    // The parts outlive this by a moment, in which Qt tells them that they are enabled again or have lost the focus.
+    for (Control* part : _parts) {
+        part->_owner = nullptr;
+    }
+}
+
 void Control::addStyleName(std::string_view name) {
     if (name.empty() || hasStyleName(name)) return;
     _styleNames << QString::fromUtf8(name);

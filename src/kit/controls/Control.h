@@ -57,6 +57,8 @@ public:
 
     static constexpr qreal UNBOUNDED = std::numeric_limits<qreal>::infinity();
 
+    ~Control() override;
+
     template <class Receiver, class Handler>
     void onTriggered(Receiver* receiver, Handler handler) {
         addEventListener(TRIGGERED, receiver, std::move(handler));

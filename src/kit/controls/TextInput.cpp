@@ -120,7 +120,8 @@ void TextInput::focusChanged() {
 void TextInput::caretChanged() {
     invalidate();
     // The leaf is in the middle of an edit, and has yet to set its lines.
-    QMetaObject::invokeMethod(this, [this] { guarded([this] { reveal(); }); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { guarded([this] { reveal(); }); }, Qt::QueuedConnection);
 }
 
 void TextInput::reveal() {

@@ -30,7 +30,8 @@ QString ToggleGroup::selectedLabel() const {
 }
 
 void ToggleGroup::setSelectedLabel(const QString& label) {
-    const auto found = std::ranges::find_if(_items, [&](const Radio* radio) { return radio && radio->label() == label; });
+    const auto found =
+        std::ranges::find_if(_items, [&](const Radio* radio) { return radio && radio->label() == label; });
     setSelectedIndex(static_cast<int>(found - _items.begin()));
 }
 

@@ -39,7 +39,8 @@ public:
     /// Ends what the user is in the middle of, for something that is about to cover it: a touch is cancelled, and an
     /// input commits what is being composed and loses the focus.
     void interruptInput();
-    /// Scrolls `area` of `control` into view. What the on-screen keyboard still covers of it then, the stage slides up by.
+    /// Scrolls `area` of `control` into view. What the on-screen keyboard still covers of it then, the stage slides up
+    /// by.
     void reveal(Control& control, const QRectF& area);
     /// What the on-screen keyboard covers, in the window's coordinates; empty while there is none.
     void setKeyboardArea(const QRectF& area);
