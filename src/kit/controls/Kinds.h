@@ -16,6 +16,7 @@ class GroupedList;
 class GroupedListHeaderOrFooterRenderer;
 class GroupedListItemRenderer;
 class Header;
+class ImageLoader;
 class Label;
 class LayoutGroup;
 class LayoutGroupListItemRenderer;

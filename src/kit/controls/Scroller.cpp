@@ -116,6 +116,12 @@ void Scroller::moveTo(QPointF position) {
     _flickable.setProperty("contentY", position.y());
 }
 
+void Scroller::jumpTo(QPointF position) {
+    _animation.stop();
+    moveTo(position);
+    updateScrolling();
+}
+
 QPointF Scroller::clamped(QPointF position) const {
     const QPointF max = maxScrollPosition();
     return {std::clamp(position.x(), 0.0, max.x()), std::clamp(position.y(), 0.0, max.y())};

@@ -65,12 +65,16 @@ protected:
     /// The item that moves: the host of every part that scrolls.
     QQuickItem& contentHost() const { return _contentHost; }
     ScrollPolicy horizontalScrollPolicy() const { return _horizontalPolicy; }
-
-private:
-    void moveTo(QPointF position);
-    QPointF clamped(QPointF position) const;
+    ScrollPolicy verticalScrollPolicy() const { return _verticalPolicy; }
     /// Makes sure that the content's size is known before the scroller is asked to move in it.
     void layOutNow();
+    /// Sets the position, whatever the content's size.
+    void moveTo(QPointF position);
+    /// The same, and ends an animated scroll.
+    void jumpTo(QPointF position);
+
+private:
+    QPointF clamped(QPointF position) const;
     void positionChanged();
     void dragChanged();
     void updateScrolling();

@@ -35,6 +35,8 @@ public:
 
     PopUpLayer& popUps() const { return _popUps; }
     Density density() const;
+    /// Pixels of the device to one stage unit.
+    qreal pixelsPerUnit() const { return scale() * window()->effectiveDevicePixelRatio(); }
 
     /// Ends what the user is in the middle of, for something that is about to cover it: a touch is cancelled, and an
     /// input commits what is being composed and loses the focus.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/display/Filter.h"
+#include "platform/Record.h"
 #include "theme/app/StyleNames.h"
 #include "theme/base/TinsmithMobileThemeWithAssetManager.h"
 
@@ -144,6 +145,54 @@ private:
 
     // AppListLooks.cpp
     void addAppListLooks();
+    void setCustomDrawersListStyles(List& list);
+    void setCustomDrawersListItemRendererStyles(ListItemRenderer& row);
+    static void setCarouselStyles(List& list, std::string_view rowStyleName);
+    static ImageLoader& setCaptionedPictureStyles(ListItemRenderer& row, std::string_view pictureKey,
+                                                  const TextFormat& caption);
+    void setCustomBannerListStyles(List& list);
+    void setCustomBannerListItemRendererStyles(ListItemRenderer& row);
+    void setRecommendArticleListStyles(List& list);
+    void setRecommendArticleListItemRendererStyles(ListItemRenderer& row);
+    void setDetailBannerListStyles(List& list);
+    void setDetailBannerListItemRendererStyles(ListItemRenderer& row);
+    void setDetailScreenGroupedListStyles(GroupedList& list);
+    void setDetailScreenGroupedListItemRendererStyles(GroupedListItemRenderer& row);
+    void setDetailScreenGroupedListHeaderRendererStyles(GroupedListHeaderOrFooterRenderer& header);
+    void setDetailScreenGroupedListForImageStyles(GroupedList& list);
+    void setDetailScreenGroupedListItemRendererForImageStyles(GroupedListItemRenderer& row);
+
+    // UnitListLooks.cpp
+    void addUnitListLooks();
+    static void setUnitListStyles(List& list);
+    void setCustomArticleListStyles(List& list);
+    void setCheckHistoryScreenListStyles(List& list);
+    void setTrailApplicationArticleListStyles(List& list);
+    void setCancelOfTrailApplicationArticleListStyles(List& list);
+    void setCustomArticleListItemRendererStyles(LayoutGroupListItemRenderer& row);
+
+    // ChoiceLooks.cpp
+    void addChoiceLooks();
+    void setTileRowsListStyles(List& list);
+    void setStationScreenTileRowsListStyles(List& list);
+    void setConditionScreenTileRowsListStyles(List& list);
+    void setArticleNameScreenListStyles(List& list);
+    void setEditConditionScreenListStyles(List& list);
+    static void setChoiceRowStyles(ListItemRenderer& row, qreal labelSize);
+    static void setNamedChoiceRowStyles(ListItemRenderer& row, QString (*accessory)(const Record&));
+    void setTileRowsListItemRendererStyles(ListItemRenderer& row);
+    void setStationScreenTileRowsListItemRendererStyles(ListItemRenderer& row);
+    void setConditionScreenTileRowsListItemRendererStyles(ListItemRenderer& row);
+    void setArticleNameScreenLisItemRendererStyles(ListItemRenderer& row);
+    void setEditConditionScreenLisItemRendererStyles(ListItemRenderer& row);
+    void setSortPickerListStyles(PickerList& picker);
+    void setSortTriggeredButtonStyles(Button& button);
+    void setConditionScreenPickerListStyles(PickerList& picker);
+    void setConditionScreenPickerListButtonStyles(Button& button);
+    void setPrivateViewPickerListStyles(PickerList& picker);
+    void setPrivateViewPickerListButtonStyles(Button& button);
+    void setPrivateViewPickerListTimeStyles(PickerList& picker);
+    void setPrivateViewPickerListTimeButtonStyles(Button& button);
 
     // AppInputLooks.cpp
     void addAppInputLooks();

@@ -105,6 +105,31 @@ private:
 
     // ListLooks.cpp
     void addListLooks();
+    void setListStyles(List& list);
+    void setGroupedListStyles(GroupedList& list);
+    void setInsetGroupedListStyles(GroupedList& list);
+    void setSpinnerListStyles(SpinnerList& list);
+    void setPickerListStyles(PickerList& picker);
+    void setPickerListButtonStyles(Button& button);
+    void setPageIndicatorStyles(PageIndicator& indicator);
+
+    // RowLooks.cpp
+    void addRowLooks();
+    void setRowStyles(ListItemRenderer& row, const PerState<Skin>& skins);
+    void setItemRendererStyles(ListItemRenderer& row);
+    void setInsetGroupedListItemRendererStyles(GroupedListItemRenderer& row, const Skin& up, const Skin& selected);
+    void setInsetGroupedListMiddleItemRendererStyles(GroupedListItemRenderer& row);
+    void setInsetGroupedListFirstItemRendererStyles(GroupedListItemRenderer& row);
+    void setInsetGroupedListLastItemRendererStyles(GroupedListItemRenderer& row);
+    void setInsetGroupedListSingleItemRendererStyles(GroupedListItemRenderer& row);
+    void setPickerListItemRendererStyles(ListItemRenderer& row);
+    void setSpinnerListItemRendererStyles(ListItemRenderer& row);
+    void setItemRendererAccessoryLabelRendererStyles(TextRenderer& label);
+    void setItemRendererIconLabelStyles(TextRenderer& label);
+    void setGroupedListHeaderRendererStyles(GroupedListHeaderOrFooterRenderer& header);
+    void setGroupedListFooterRendererStyles(GroupedListHeaderOrFooterRenderer& footer);
+    void setInsetGroupedListHeaderRendererStyles(GroupedListHeaderOrFooterRenderer& header);
+    void setInsetGroupedListFooterRendererStyles(GroupedListHeaderOrFooterRenderer& footer);
 
     // InputLooks.cpp
     void addInputLooks();

@@ -5,7 +5,8 @@
 #include <QTest>
 #include <QTextCharFormat>
 
-#include "kit/controls/Scroller.h"
+#include "kit/controls/ImageLoader.h"
+#include "kit/controls/ListBase.h"
 #include "kit/controls/TextInput.h"
 #include "kit/controls/TextRenderer.h"
 
@@ -54,6 +55,11 @@ std::vector<Control*> StageDriver::findAll(const QString& name) {
 QRectF StageDriver::frameOf(const QQuickItem& item) {
     Stage::current().validate();
     return item.mapRectToItem(&Stage::current(), {{}, item.size()});
+}
+
+void StageDriver::tap(const QString& name, std::size_t nth) {
+    if (!shows(name)) scrollToRowWith(name);
+    tap(named(name, nth));
 }
 
 void StageDriver::tap(Control& control) {
@@ -161,6 +167,13 @@ void StageDriver::finishAnimations() {
     settle();
 }
 
+void StageDriver::waitForPictures() {
+    const auto haveCome = [this] {
+        return std::ranges::none_of(all<ImageLoader>(&Stage::current()), &ImageLoader::isLoading);
+    };
+    if (!waitUntil(haveCome)) throw std::runtime_error("A picture does not come");
+}
+
 QImage StageDriver::grab() {
     settle();
     return window.grabWindow();
@@ -169,6 +182,7 @@ QImage StageDriver::grab() {
 void StageDriver::screenshot(const QString& name) {
     const QDir folder(qEnvironmentVariable("MIREA_SCREENSHOTS"));
     if (!qEnvironmentVariableIsSet("MIREA_SCREENSHOTS") || !folder.mkpath(".")) return;
+    waitForPictures();
     if (!grab().save(folder.filePath(name + ".png"))) throw std::runtime_error("A screenshot could not be saved");
 }
 
@@ -176,6 +190,16 @@ Control& StageDriver::named(const QString& name, std::size_t nth) {
     const std::vector<Control*> found = findAll(name);
     if (nth < found.size()) return *found[nth];
     throw std::runtime_error(QString("\"%1\" is not shown among: %2").arg(name, texts().join(" | ")).toStdString());
+}
+
+void StageDriver::scrollToRowWith(const QString& text) {
+    const auto holdsText = [&text](const Record& item) {
+        return std::ranges::any_of(item, [&text](const Record::Member& member) { return member.value.text() == text; });
+    };
+    for (ListBase* list : all<ListBase>()) {
+        const auto item = std::ranges::find_if(list->items(), holdsText);
+        if (item != list->items().end()) return list->scrollToIndex(static_cast<int>(item - list->items().begin()));
+    }
 }
 
 std::vector<Control*> StageDriver::shownControls(const QQuickItem* within) {

@@ -49,7 +49,8 @@ public:
 
     // Touching. Points are in stage units.
 
-    void tap(const QString& name, std::size_t nth = 0) { tap(named(name, nth)); }
+    /// Also finds a list's row that is too far out of view to exist, by a text of its record.
+    void tap(const QString& name, std::size_t nth = 0);
     /// Scrolls the control into view, and presses and releases on its middle, whatever lies on top there.
     void tap(Control& control);
     void tapAt(QPointF point);
@@ -81,6 +82,8 @@ public:
 
     // Looking
 
+    /// Runs the event loop until every picture on the stage has come, or has failed.
+    void waitForPictures();
     QImage grab();
     /// Leaves a picture of the window in the folder that MIREA_SCREENSHOTS names, if it names one.
     void screenshot(const QString& name);
@@ -90,6 +93,7 @@ public:
 
 private:
     Control& named(const QString& name, std::size_t nth);
+    void scrollToRowWith(const QString& text);
     std::vector<Control*> shownControls(const QQuickItem* within);
     void sendToFocus(QInputMethodEvent& event);
     QPoint toWindow(QPointF point) const;
