@@ -1,9 +1,11 @@
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <iostream>
 
+#include "RuvApp.h"
 #include "platform/SealedStore.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemDevice.h"
@@ -39,6 +41,12 @@ int fail(const char* message, int exitCode) {
     return exitCode;
 }
 
+/// The stage at its own size, or as large as the screen has room for.
+QSize phoneShapeOn(const QScreen& screen) {
+    const QSizeF room = QSizeF(screen.availableSize()) * 0.92;
+    return Stage::viewportIn(room.boundedTo({Stage::WIDTH, Stage::HEIGHT})).size().toSize();
+}
+
 int run(int argc, char** argv, const std::optional<QString>& notification) {
     const Settings& settings = Settings::current() = Settings::parse(QProcessEnvironment::systemEnvironment());
     if (notification && NotificationInbox::deliver(settings.dataDir, *notification)) return EXIT_SUCCESS;
@@ -53,6 +61,9 @@ int run(int argc, char** argv, const std::optional<QString>& notification) {
     if (notification) device.push().setLaunchNotification(*notification);
 
     QQuickWindow window;
+    window.setTitle("ミレア賃貸検索");
+    window.resize(phoneShapeOn(*window.screen()));
+    const RuvApp app(window);
     window.show();
     return QGuiApplication::exec();
 }

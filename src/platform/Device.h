@@ -17,6 +17,8 @@ public:
     /// The app has left the front.
     static constexpr std::string_view DEACTIVATE = "deactivate";
 
+    /// On a desktop the window stays in sight when it leaves the front.
+    virtual bool isDesktop() const = 0;
     /// False only when the device knows that it cannot reach the server.
     virtual bool isOnline() = 0;
     /// Hands an address to the browser, the map app or the store.

@@ -33,6 +33,10 @@ SystemDevice::SystemDevice(const Settings& settings)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &SystemDevice::onStateChanged);
 }
 
+bool SystemDevice::isDesktop() const {
+    return !QStringList{"android", "ios"}.contains(QGuiApplication::platformName());
+}
+
 bool SystemDevice::isOnline() {
     const QString host = QUrl(_settings.baseUrl).host();
     if (host == "localhost" || QHostAddress(host).isLoopback()) return true;

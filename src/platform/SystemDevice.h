@@ -15,6 +15,7 @@ public:
     /// The data folder must exist.
     explicit SystemDevice(const Settings& settings);
 
+    bool isDesktop() const override;
     bool isOnline() override;
     /// Opens web addresses only.
     void openUrl(const QUrl& url) override;

@@ -9,6 +9,7 @@ namespace mirea {
 /// as delayed calls of 0 ms, so they arrive when the clock is advanced.
 class FakeDevice : public Device {
 public:
+    bool isDesktop() const override { return false; }
     bool isOnline() override { return online; }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
     SoundChannel playSound(const Playback& playback) override;

@@ -1,0 +1,29 @@
+#include "networkutil/UuidController.h"
+#include "platform/SealedStore.h"
+
+namespace mirea {
+namespace {
+
+constexpr std::string_view STORE_KEY = "uuid";
+
+QByteArray bytesOf(const QString& identity) {
+    const QByteArray digits = identity.toUtf8().toLower();
+    QByteArray bytes = QByteArray::fromHex(digits);
+    if (bytes.toHex() != digits) throw std::runtime_error("The identity is not hexadecimal");
+    return bytes;
+}
+
+}  // namespace
+
+QString UuidController::uuid() {
+    return SealedStore::current().getItem(STORE_KEY).value_or(QByteArray()).toHex();
+}
+
+void UuidController::readAnswer() {
+    parseJson(firstObject(), [](std::string_view key, const Value& value) {
+        if (key == "uuid") SealedStore::current().setItem(STORE_KEY, bytesOf(value.text()));
+    });
+    dispatchEvent(UUID_PARSE_SUCCESS, callbackData());
+}
+
+}  // namespace mirea

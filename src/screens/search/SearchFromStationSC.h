@@ -1,0 +1,9 @@
+#pragma once
+
+#include "screens/AbstractSC.h"
+
+namespace mirea {
+
+class SearchFromStationSC : public AbstractSC {};
+
+}  // namespace mirea
