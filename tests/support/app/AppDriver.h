@@ -16,6 +16,9 @@ namespace mirea {
 /// Every touch, and every `advance`, returns once the requests that it caused are answered or held.
 class AppDriver : public StageDriver {
 public:
+    static constexpr const char* LOADING = "ただいま通信中です・・・";
+    static constexpr const char* SUSPENDED = "申し訳ございません。ただいま調整中です...";
+
     /// `upstream` is the base address of a server that is running already; without one, a fresh one is started.
     explicit AppDriver(const QString& upstream = {});
 
