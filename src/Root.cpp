@@ -1,4 +1,5 @@
 #include "Root.h"
+
 #include "RuvApp.h"
 #include "kit/controls/Image.h"
 #include "networkutil/CheckAppVersionController.h"
@@ -35,8 +36,9 @@ void Root::checkAppVersion() {
     using Controller = CheckAppVersionController;
     auto& controller = Controller::getInstance();
     current().await(controller, {{Controller::APP_VERSION_REQUIREMENT_OK, &Root::onAppVersionGetSuccess},
-                       {Controller::APP_VERSION_REQUIREMENT_FAIL_FOR_FREE_MESSAGE, &Root::onAppVersionGetErrorForFreeMessage},
-                       {Controller::APP_VERSON_PARSE_ERROR, &Root::onParseError}});
+                                 {Controller::APP_VERSION_REQUIREMENT_FAIL_FOR_FREE_MESSAGE,
+                                  &Root::onAppVersionGetErrorForFreeMessage},
+                                 {Controller::APP_VERSON_PARSE_ERROR, &Root::onParseError}});
     controller.downLoad(ServerConnectingInfo::APP_VERSION_CHECK_PATH, {{"model", ServerConnectingInfo::model()}});
 }
 

@@ -1,6 +1,9 @@
 #include "RuvApp.h"
+
 #include <QCoreApplication>
+
 #include <cmath>
+
 #include "Root.h"
 #include "networkutil/PushNotificationController.h"
 #include "platform/Device.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+
 #include "kit/assets/AssetManager.h"
 #include "kit/controls/Image.h"
 #include "kit/display/Stage.h"

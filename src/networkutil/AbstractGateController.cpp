@@ -1,4 +1,5 @@
 #include "networkutil/AbstractGateController.h"
+
 #include "networkutil/LoadingOverlay.h"
 #include "utils/AlertController.h"
 

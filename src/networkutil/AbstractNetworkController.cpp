@@ -1,4 +1,5 @@
 #include "networkutil/AbstractNetworkController.h"
+
 #include "networkutil/LoadingOverlay.h"
 #include "platform/Device.h"
 #include "platform/Json.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "networkutil/ServerConnectingInfo.h"
 #include "platform/HttpRequest.h"
 

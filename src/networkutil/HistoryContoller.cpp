@@ -1,4 +1,5 @@
 #include "networkutil/HistoryContoller.h"
+
 #include "platform/SealedStore.h"
 
 namespace mirea {

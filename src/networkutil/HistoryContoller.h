@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include "platform/Singleton.h"
 
 namespace mirea {

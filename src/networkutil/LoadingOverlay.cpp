@@ -1,4 +1,5 @@
 #include "networkutil/LoadingOverlay.h"
+
 #include "Root.h"
 #include "kit/controls/Image.h"
 #include "kit/display/Stage.h"

@@ -6,7 +6,8 @@
 namespace mirea {
 
 /// The reader of the notification's detail screen, which may open while another screen's request runs.
-class PushDetailJsonPerseNetworkController : public RecordListReader, public Singleton<PushDetailJsonPerseNetworkController> {
+class PushDetailJsonPerseNetworkController : public RecordListReader,
+                                             public Singleton<PushDetailJsonPerseNetworkController> {
 public:
     explicit PushDetailJsonPerseNetworkController(SingletonEnforcer /*token*/) {}
 };

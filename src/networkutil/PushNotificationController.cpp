@@ -1,4 +1,5 @@
 #include "networkutil/PushNotificationController.h"
+
 #include "networkutil/CheckTokenIDController.h"
 #include "networkutil/UuidController.h"
 #include "platform/Device.h"
@@ -27,20 +28,31 @@ PushService& service() {
 }
 
 PushSetup setupFor(std::string_view serviceName) {
-    const PushSetup::Action accept{.title = "Accept", .identifier = "ACCEPT_IDENTIFIER", .opensApplication = true, .icon = PushService::DEFAULT_SMALL_ICON};
-    const PushSetup::Action remove{.title = "Delete", .identifier = "DELETE_IDENTIFIER", .isDestructive = true, .icon = PushService::DEFAULT_SMALL_ICON};
-    return {.service = serviceName, .sandbox = false, .showsInForeground = true,
-            .categories = {{"INVITE_CATEGORY", {accept, remove}}}, .channels = {{"push_channel", "PushChannel"}}};
+    const PushSetup::Action accept{.title = "Accept",
+                                   .identifier = "ACCEPT_IDENTIFIER",
+                                   .opensApplication = true,
+                                   .icon = PushService::DEFAULT_SMALL_ICON};
+    const PushSetup::Action remove{.title = "Delete",
+                                   .identifier = "DELETE_IDENTIFIER",
+                                   .isDestructive = true,
+                                   .icon = PushService::DEFAULT_SMALL_ICON};
+    return {.service = serviceName,
+            .sandbox = false,
+            .showsInForeground = true,
+            .categories = {{"INVITE_CATEGORY", {accept, remove}}},
+            .channels = {{"push_channel", "PushChannel"}}};
 }
 
 }  // namespace
 
 PushNotificationController::PushNotificationController(SingletonEnforcer /*token*/) {
-    const std::string_view name = service().isServiceSupported(PushService::APNS) ? PushService::APNS : PushService::FCM;
+    const std::string_view name =
+        service().isServiceSupported(PushService::APNS) ? PushService::APNS : PushService::FCM;
     _isSetUp = service().isSupported() && service().isServiceSupported(name);
     if (!_isSetUp) return;
     service().setUp(setupFor(name));
-    service().addEventListener(PushService::AUTHORISATION_CHANGED, this, &PushNotificationController::authorisationChangedHandler);
+    service().addEventListener(PushService::AUTHORISATION_CHANGED, this,
+                               &PushNotificationController::authorisationChangedHandler);
 }
 
 void PushNotificationController::getTokenIDFromServer() {
@@ -87,7 +99,8 @@ void PushNotificationController::checkAuthorisation() {
 }
 
 void PushNotificationController::registerNotifications() {
-    service().addEventListener(PushService::REGISTER_SUCCESS, this, &PushNotificationController::pn_registerSuccessHandler);
+    service().addEventListener(PushService::REGISTER_SUCCESS, this,
+                               &PushNotificationController::pn_registerSuccessHandler);
     listenForNotifications();
     service().registerDevice();
 }
@@ -102,19 +115,23 @@ void PushNotificationController::registerToMireaServer() {
     const QString token = tokenID();
     const QString uuid = UuidController::uuid();
     if (token.isEmpty() || uuid.isEmpty()) return;
-    downLoad(ServerConnectingInfo::REGIST_TOKEN_ID_SERVER_PATH, {{"tokun_id", token}, {"uuid", uuid}, {"model", ServerConnectingInfo::pushModel()}});
+    downLoad(ServerConnectingInfo::REGIST_TOKEN_ID_SERVER_PATH,
+             {{"tokun_id", token}, {"uuid", uuid}, {"model", ServerConnectingInfo::pushModel()}});
 }
 
 void PushNotificationController::listenForNotifications() {
-    service().addEventListener(PushService::NOTIFICATION_OPENED, this, &PushNotificationController::pn_notificationHandler);
+    service().addEventListener(PushService::NOTIFICATION_OPENED, this,
+                               &PushNotificationController::pn_notificationHandler);
 }
 
 void PushNotificationController::pn_notificationHandler(const Event& event) {
-    service().removeEventListener(PushService::NOTIFICATION_OPENED, this, &PushNotificationController::pn_notificationHandler);
+    service().removeEventListener(PushService::NOTIFICATION_OPENED, this,
+                                  &PushNotificationController::pn_notificationHandler);
     Clock::current().delayedCall(this, 2000ms, [this] { listenForNotifications(); });
 
     const QString payload = event.data["payload"].text();
-    event.data["inForeground"] == true ? pn_foregroundNotificationHandler(payload) : pn_backgroundNotificationHandler(payload);
+    event.data["inForeground"] == true ? pn_foregroundNotificationHandler(payload)
+                                       : pn_backgroundNotificationHandler(payload);
 }
 
 void PushNotificationController::pn_backgroundNotificationHandler(const QString& payload) {

@@ -1,4 +1,5 @@
 #include "networkutil/PushNotificationTarget.h"
+
 #include "platform/Json.h"
 
 namespace mirea {

@@ -1,5 +1,7 @@
 #include "networkutil/RecordListReader.h"
+
 #include <QRegularExpression>
+
 #include "platform/Json.h"
 #include "screens/ScreenController.h"
 #include "screens/ScreenList.h"
@@ -37,10 +39,12 @@ void RecordListReader::onDownloadComplete() {
     _dataArray.clear();
     _errorText.reset();
     try {
-        _errorText = errorTextOf(streamJson(answer(), std::bind_front(&RecordListReader::articleListJsonParseReviver, this)));
+        _errorText =
+            errorTextOf(streamJson(answer(), std::bind_front(&RecordListReader::articleListJsonParseReviver, this)));
         dispatchEvent(JSON_PARSE_SUCCESS, data);
     } catch (const std::exception&) {
-        failureGoesBack() ? AlertController::displayIregalCallbackAlet() : AlertController::displayIregalCallbackAlet2();
+        failureGoesBack() ? AlertController::displayIregalCallbackAlet()
+                          : AlertController::displayIregalCallbackAlet2();
         dispatchEvent(JSON_PARSE_ERROR, data);
     }
     _middleObj = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+
 #include "platform/Settings.h"
 
 namespace mirea {
@@ -50,7 +51,8 @@ struct ServerConnectingInfo {
 };
 
 inline QUrl Endpoint::url() const {
-    return ServerConnectingInfo::ADRESS_HEADER_STR() + ServerConnectingInfo::ADRESS_DIRECTORY_STR + QString::fromUtf8(script);
+    return ServerConnectingInfo::ADRESS_HEADER_STR() + ServerConnectingInfo::ADRESS_DIRECTORY_STR +
+           QString::fromUtf8(script);
 }
 
 }  // namespace mirea

@@ -1,4 +1,5 @@
 #include "networkutil/UuidController.h"
+
 #include "platform/SealedStore.h"
 
 namespace mirea {

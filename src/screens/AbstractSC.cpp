@@ -1,4 +1,5 @@
 #include "screens/AbstractSC.h"
+
 #include "kit/controls/Image.h"
 #include "kit/display/Stage.h"
 #include "sounds/SoundController.h"
@@ -21,7 +22,8 @@ void AbstractSC::initialize() {
     _isJump = ScreenList::jumpTargetScreenConstructor.has_value();
 
     addStyleName("custom_panel_screen");
-    setLayout(VerticalLayout{.gap = CONTENT_GAP, .align = Align::Center, .padding = Padding::symmetric(CONTENT_GAP, 0)});
+    setLayout(
+        VerticalLayout{.gap = CONTENT_GAP, .align = Align::Center, .padding = Padding::symmetric(CONTENT_GAP, 0)});
     implementsHeaderElements();
     implementsFooterElements();
 
@@ -44,14 +46,16 @@ void AbstractSC::implementsFooterElements() {
     _footerCenterItems = &footer().centerItems();
     _footerLeftItems = &footer().leftItems();
     _footerRightItems = &footer().rightItems();
-    _backBtnInFooterLeftItems = &addNavigationButton(*_footerLeftItems, "custom_panel_screen_footer_back_button", ScreenList::POP_SCREEN);
+    _backBtnInFooterLeftItems =
+        &addNavigationButton(*_footerLeftItems, "custom_panel_screen_footer_back_button", ScreenList::POP_SCREEN);
     _utilBtnFooterRightItems = &_footerRightItems->add<Button>();
 }
 
 void AbstractSC::button_triggerdHandeler(const Event& event) {
     if (!event.target) return;
     SoundController::playSE();
-    if (const auto found = _eventOfButton.find(event.target); found != _eventOfButton.end()) dispatchEvent(found->second);
+    if (const auto found = _eventOfButton.find(event.target); found != _eventOfButton.end())
+        dispatchEvent(found->second);
 }
 
 bool AbstractSC::isExistScreenListSearchObj() {
@@ -70,7 +74,8 @@ void AbstractSC::setTitleWithIcon(std::string_view icon, const QString& title) {
     setTitle(title);
 }
 
-Label& AbstractSC::setTitleWithNote(std::string_view titleStyleName, const QString& title, std::string_view noteStyleName, const QString& note) {
+Label& AbstractSC::setTitleWithNote(std::string_view titleStyleName, const QString& title,
+                                    std::string_view noteStyleName, const QString& note) {
     auto& group = _headerCenterItems->add<LayoutGroup>(VerticalLayout{.gap = 10, .align = Align::Center});
     group.setPercentWidth(100);
     group.add<Label>(titleStyleName, title);
@@ -102,7 +107,8 @@ Button& AbstractSC::addButton(LayoutGroup& parent, std::string_view styleName, c
     return button;
 }
 
-Button& AbstractSC::addNavigationButton(LayoutGroup& parent, std::string_view styleName, std::string_view event, const QString& label) {
+Button& AbstractSC::addNavigationButton(LayoutGroup& parent, std::string_view styleName, std::string_view event,
+                                        const QString& label) {
     Button& button = addButton(parent, styleName, label);
     _eventOfButton[&button] = event;
     return button;

@@ -8,8 +8,8 @@ namespace mirea {
 
 /// The base of every screen: a header, a scrolling column and a footer with the back button and an action button.
 ///
-/// Every override calls the base first, but `button_triggerdHandeler`, which calls it last. A screen that a jump is only
-/// passing through (`_isJump`) builds nothing beyond its header and footer, and sends nothing.
+/// Every override calls the base first, but `button_triggerdHandeler`, which calls it last. A screen that a jump is
+/// only passing through (`_isJump`) builds nothing beyond its header and footer, and sends nothing.
 class AbstractSC : public PanelScreen {
 protected:
     static constexpr qreal CONTENT_GAP = 40;
@@ -28,7 +28,8 @@ protected:
     /// Shows the title after a picture of the app's atlas.
     void setTitleWithIcon(std::string_view icon, const QString& title);
     /// Shows a title of that style over a note. Gives the note's label.
-    Label& setTitleWithNote(std::string_view titleStyleName, const QString& title, std::string_view noteStyleName, const QString& note);
+    Label& setTitleWithNote(std::string_view titleStyleName, const QString& title, std::string_view noteStyleName,
+                            const QString& note);
 
     // For the footer
     /// Gives the right button its look, and makes it report to `button_triggerdHandeler`.
@@ -42,7 +43,8 @@ protected:
     /// Makes a button that reports to `button_triggerdHandeler`.
     Button& addButton(LayoutGroup& parent, std::string_view styleName, const QString& label = {});
     /// The same, for a button that only leads to another screen: the base handler raises `event` for it.
-    Button& addNavigationButton(LayoutGroup& parent, std::string_view styleName, std::string_view event, const QString& label = {});
+    Button& addNavigationButton(LayoutGroup& parent, std::string_view styleName, std::string_view event,
+                                const QString& label = {});
     /// Adds a column 90 % as wide as the screen, whose items are as wide as it is.
     LayoutGroup& addColumn(qreal gap = 0);
     /// Lets the content begin right below the header.

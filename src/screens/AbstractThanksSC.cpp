@@ -1,4 +1,5 @@
 #include "screens/AbstractThanksSC.h"
+
 #include "screens/ScreenController.h"
 
 namespace mirea {

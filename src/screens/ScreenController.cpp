@@ -1,4 +1,5 @@
 #include "screens/ScreenController.h"
+
 #include "Root.h"
 #include "kit/controls/Drawers.h"
 #include "kit/controls/List.h"
@@ -160,7 +161,8 @@ void ScreenController::addDrawers(LayoutGroup& root) {
 
 void ScreenController::jump(std::initializer_list<std::string_view> path) {
     deleteWebView();
-    ScreenList::jumpTargetScreenConstructor = ScreenList::screenClass(path.size() > 0 ? *std::rbegin(path) : ScreenList::TOP_SCREEN);
+    ScreenList::jumpTargetScreenConstructor =
+        ScreenList::screenClass(path.size() > 0 ? *std::rbegin(path) : ScreenList::TOP_SCREEN);
     _navigator->popToRootScreen();
     for (const std::string_view screenId : path) {
         _navigator->pushScreen(screenId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+
 #include "kit/controls/StackScreenNavigator.h"
 
 namespace mirea {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QStringList>
+
 #include <optional>
 #include <typeindex>
+
 #include "networkutil/PushNotificationTarget.h"
 
 namespace mirea {
@@ -28,17 +30,24 @@ public:
     static constexpr std::string_view SHOW_TRIAL_APPLICATION_CONFIRM = "show_trial_application_confirm";
     static constexpr std::string_view SHOW_THANKS = "show_thanks";
     static constexpr std::string_view SHOW_MY_PAGE = "show_my_page";
-    static constexpr std::string_view SHOW_EDIT_PERSONAL_INFO_TRIAL_APPLICATION = "show_edit_personal_info_trial_application";
-    static constexpr std::string_view SHOW_EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_CONFIRM = "show_edit_personal_info_for_trial_application_confirm";
-    static constexpr std::string_view SHOW_EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_THANKS = "show_edit_personal_trial_application_thanks";
+    static constexpr std::string_view SHOW_EDIT_PERSONAL_INFO_TRIAL_APPLICATION =
+        "show_edit_personal_info_trial_application";
+    static constexpr std::string_view SHOW_EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_CONFIRM =
+        "show_edit_personal_info_for_trial_application_confirm";
+    static constexpr std::string_view SHOW_EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_THANKS =
+        "show_edit_personal_trial_application_thanks";
     static constexpr std::string_view SHOW_EDIT_CONDITION_SEARCH_ARTICLE = "show_edit_condition_search_article";
-    static constexpr std::string_view SHOW_EDIT_CONDITION_SEARCH_ARTICLE_CONFIRM = "show_edit_condition_search_article_confirm";
-    static constexpr std::string_view SHOW_EDIT_CONDITION_FOR_SEARCH_ARTICLE_THANKS = "show_edit_condition_search_article_thanks";
+    static constexpr std::string_view SHOW_EDIT_CONDITION_SEARCH_ARTICLE_CONFIRM =
+        "show_edit_condition_search_article_confirm";
+    static constexpr std::string_view SHOW_EDIT_CONDITION_FOR_SEARCH_ARTICLE_THANKS =
+        "show_edit_condition_search_article_thanks";
     static constexpr std::string_view SHOW_CHECK_HISTORY = "show_check_history";
     static constexpr std::string_view SHOW_LIST_OF_TRIAL_APPLICATION = "show_list_of_trial_application";
     static constexpr std::string_view SHOW_DETAIL_OF_TRIAL_APPLICATION = "show_detail_of_trial_aplication";
-    static constexpr std::string_view SHOW_CANCEL_OF_TRIAL_APPLICATION_CONFIRM = "show_cancel_of_trial_aplication_confirm";
-    static constexpr std::string_view SHOW_CANCEL_OF_TRIAL_APPLICATION_THANKS = "show_cancel_of_trial_aplication_thanks";
+    static constexpr std::string_view SHOW_CANCEL_OF_TRIAL_APPLICATION_CONFIRM =
+        "show_cancel_of_trial_aplication_confirm";
+    static constexpr std::string_view SHOW_CANCEL_OF_TRIAL_APPLICATION_THANKS =
+        "show_cancel_of_trial_aplication_thanks";
     static constexpr std::string_view SHOW_NEWS = "show_news";
     static constexpr std::string_view SHOW_DETAIL_OF_PUSH_NORTIFICATION = "show_detail_of_push_nortificaiton";
 
@@ -58,17 +67,24 @@ public:
     static constexpr std::string_view TRIAL_APPLICATION_CONFIRM_SCREEN = "trial_application_confirm_screen";
     static constexpr std::string_view THANKS_SCREEN = "thanks_screen";
     static constexpr std::string_view MY_PAGE_SCREEN = "my_page_screen";
-    static constexpr std::string_view EDIT_PERSONAL_INFO_TRIAL_APPLICATION_SCREEN = "edit_personal_info_trial_application_screen";
-    static constexpr std::string_view EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_CONFIRM_SCREEN = "edit_personal_info_for_trial_application_confirm_screen";
-    static constexpr std::string_view EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_THANKS_SCREEN = "edit_personal_trial_application_thanks_screen";
+    static constexpr std::string_view EDIT_PERSONAL_INFO_TRIAL_APPLICATION_SCREEN =
+        "edit_personal_info_trial_application_screen";
+    static constexpr std::string_view EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_CONFIRM_SCREEN =
+        "edit_personal_info_for_trial_application_confirm_screen";
+    static constexpr std::string_view EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_THANKS_SCREEN =
+        "edit_personal_trial_application_thanks_screen";
     static constexpr std::string_view EDIT_CONDITION_SEARCH_ARTICLE_SCREEN = "edit_condition_search_article_screen";
-    static constexpr std::string_view EDIT_CONDITION_SEARCH_ARTICLE_CONFIRM_SCREEN = "edit_condition_search_article_confirm_screen";
-    static constexpr std::string_view EDIT_CONDITION_SEARCH_ARTICLE_THANKS_SCREEN = "edit_condition_search_article_thanks_screen";
+    static constexpr std::string_view EDIT_CONDITION_SEARCH_ARTICLE_CONFIRM_SCREEN =
+        "edit_condition_search_article_confirm_screen";
+    static constexpr std::string_view EDIT_CONDITION_SEARCH_ARTICLE_THANKS_SCREEN =
+        "edit_condition_search_article_thanks_screen";
     static constexpr std::string_view CHECK_HISTORY_SCREEN = "check_history_screen";
     static constexpr std::string_view LIST_OF_TRIAL_APPLICATION_SCREEN = "show_list_of_trial_application_screen";
     static constexpr std::string_view DETAIL_OF_TRIAL_APPLICATION_SCREEN = "detail_of_trial_aplication_screen";
-    static constexpr std::string_view CANCEL_OF_TRIAL_APPLICATION_CONFIRM_SCREEN = "cancel_of_trial_aplication_confirm_screen";
-    static constexpr std::string_view CANCEL_OF_TRIAL_APPLICATION_THANKS_SCREEN = "cancel_of_trial_aplication_thanks_screen";
+    static constexpr std::string_view CANCEL_OF_TRIAL_APPLICATION_CONFIRM_SCREEN =
+        "cancel_of_trial_aplication_confirm_screen";
+    static constexpr std::string_view CANCEL_OF_TRIAL_APPLICATION_THANKS_SCREEN =
+        "cancel_of_trial_aplication_thanks_screen";
     static constexpr std::string_view NEWS_SCREEN = "news_screen";
     static constexpr std::string_view DETAIL_OF_PUSH_NORTIFICATION_SCREEN = "detail_of_push_nortificaiton_screen";
 

@@ -1,4 +1,5 @@
 #include "screens/ServerExchange.h"
+
 #include "networkutil/UuidController.h"
 #include "platform/Json.h"
 #include "utils/AlertController.h"

@@ -1,4 +1,5 @@
 #include "sounds/SoundController.h"
+
 #include "Root.h"
 #include "vop/chimelet/MSFX.h"
 

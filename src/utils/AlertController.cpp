@@ -1,4 +1,5 @@
 #include "utils/AlertController.h"
+
 #include "Root.h"
 #include "RuvApp.h"
 #include "kit/controls/Alert.h"
@@ -15,7 +16,8 @@ namespace {
 
 using Action = std::function<void()>;
 
-void show(const QString& title, const QString& text, std::vector<ButtonGroup::Item> buttons, std::string_view styleName = "custom_alert") {
+void show(const QString& title, const QString& text, std::vector<ButtonGroup::Item> buttons,
+          std::string_view styleName = "custom_alert") {
     for (ButtonGroup::Item& button : buttons) {
         button.action = [effect = std::move(button.action)] {
             SoundController::playSE();
@@ -55,13 +57,15 @@ void resetLocalData() {
 
 }  // namespace
 
-bool AlertController::checkSuspendIsNecessaryForErrorTxtFromServerCallback(const AbstractNetworkController& controller) {
+bool AlertController::checkSuspendIsNecessaryForErrorTxtFromServerCallback(
+    const AbstractNetworkController& controller) {
     const QString text = controller.errorCheckInCallBackTxt().value_or(QString());
     if (!text.isEmpty()) showError("エラー", text);
     return !text.isEmpty();
 }
 
-void AlertController::displayNetworkAlert(AbstractNetworkController& controller, const Endpoint& endpoint, const Record& fields) {
+void AlertController::displayNetworkAlert(AbstractNetworkController& controller, const Endpoint& endpoint,
+                                          const Record& fields) {
     showError("通信エラー", "電波の良い所で再度お試しください。\n（Error：0001）", [=, &controller] {
         Clock::current().delayedCall(&controller, 10ms, [=, &controller] { controller.retry(endpoint, fields); });
     });
@@ -110,9 +114,12 @@ void AlertController::displayUuidAbnormalAlert() {
 
 void AlertController::displayLocalDataResetConfirm() {
     show("！アプリデータ初期化",
-         "本アプリに登録されている\n・仮申込用個人情報\n・検索条件登録\n・仮申込情報\nを含む全てのデータを初期化します。\n"
-         "この操作は元に戻すことはできません。\nよろしければ、「データ初期化」ボタンを押してデータを初期化してください。",
-         {{"データ初期化", resetLocalData}, {"戻る", displayUuidAbnormalAlert}}, "custom_local_data_reset_confirm_alert");
+         "本アプリに登録されている\n・仮申込用個人情報\n・検索条件登録\n・仮申込情報\nを含む全てのデータを初期化します"
+         "。\n"
+         "この操作は元に戻すことはできません。\nよろしければ、「データ初期化」ボタンを押してデータを初期化してください"
+         "。",
+         {{"データ初期化", resetLocalData}, {"戻る", displayUuidAbnormalAlert}},
+         "custom_local_data_reset_confirm_alert");
 }
 
 void AlertController::displaySelectMapConfirm() {
@@ -142,7 +149,8 @@ void AlertController::displayAppVerNotReachRequirementAlert() {
     };
     RuvApp::isUpdateing = true;
     show("ミレア賃貸検索",
-         QString("アプリの新しいバージョンがあります。\n%1で、アップデートを行ってください。").arg(settings.isIos() ? "App Store" : "Google Play"),
+         QString("アプリの新しいバージョンがあります。\n%1で、アップデートを行ってください。")
+             .arg(settings.isIos() ? "App Store" : "Google Play"),
          {{"アップデートする", openStore}});
 }
 

@@ -11,7 +11,8 @@ public:
     static bool checkSuspendIsNecessaryForErrorTxtFromServerCallback(const AbstractNetworkController& controller);
 
     /// 0001: no network. Its button sends the request again.
-    static void displayNetworkAlert(AbstractNetworkController& controller, const Endpoint& endpoint, const Record& fields);
+    static void displayNetworkAlert(AbstractNetworkController& controller, const Endpoint& endpoint,
+                                    const Record& fields);
     /// 0003: transport failure. The first goes back one screen; with the second the user stays.
     static void displayIOErrorAlert();
     static void displayIOErrorAlert2();

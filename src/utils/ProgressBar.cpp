@@ -1,5 +1,7 @@
 #include "utils/ProgressBar.h"
+
 #include <QPainter>
+
 #include "kit/display/Skin.h"
 
 namespace mirea {

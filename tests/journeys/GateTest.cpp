@@ -27,7 +27,8 @@ TEST_F(Gate, TheFirstStartShowsTheSplashFetchesAnIdentityAndOpensTheTopPage) {
 
     EXPECT_EQ(screen(), "top_screen");
     EXPECT_EQ(overlay(), "");
-    EXPECT_THAT(server.scripts(), ElementsAre(IDENTITY, IDENTITY_CHECK, VERSION_CHECK, "osusume_data_get.php", "news_data_get.php"));
+    EXPECT_THAT(server.scripts(),
+                ElementsAre(IDENTITY, IDENTITY_CHECK, VERSION_CHECK, "osusume_data_get.php", "news_data_get.php"));
     EXPECT_EQ(server.last(IDENTITY).fields, (Record{{"uu_id", "getUUID"}}));
     EXPECT_EQ(server.last(IDENTITY_CHECK).fields, (Record{{"uu_id", store.getItem("uuid")->toHex().data()}}));
     EXPECT_EQ(server.last(VERSION_CHECK).fields, (Record{{"model", "android"}}));
@@ -81,20 +82,24 @@ TEST_P(GateFailure, EndsTheGate) {
 
 constexpr auto SUSPENDED = AppDriver::SUSPENDED;
 
-INSTANTIATE_TEST_SUITE_P(, GateFailure, testing::ValuesIn(std::vector<Failure>{
-    {"IdentityRefused", IDENTITY, Reply::with(R"({"error": "発行できません"})"), "エラー\n発行できません", ""},
-    {"IdentityNested", IDENTITY, Reply::with(R"({"a": {}, "uuid": "00"})"), "0011", SUSPENDED},
-    {"IdentityOdd", IDENTITY, Reply::with(R"({"uuid": "abc"})"), "0011", SUSPENDED},
-    {"IdentityNotHex", IDENTITY, Reply::with(R"({"uuid": "12-4"})"), "0011", SUSPENDED},
-    {"IdentityDropped", IDENTITY, Reply::dropped(), "0003", SUSPENDED},
-    {"CheckSaysNeither", IDENTITY_CHECK, Reply::with(R"({"ok": 1})"), "", AppDriver::LOADING},
-    {"CheckWithoutObject", IDENTITY_CHECK, Reply::with("[]"), "0011", SUSPENDED},
-    {"CheckFails", IDENTITY_CHECK, Reply::with("{}", 500), "0003", SUSPENDED},
-    {"VersionMaintenance", VERSION_CHECK, Reply::with(R"({"error": "点検中です", "ver": "2.0.27"})"), "エラー\n点検中です", SUSPENDED},
-    {"VersionEmptyError", VERSION_CHECK, Reply::with(R"({"error": ""})"), "", SUSPENDED},
-    {"VersionWithTrailingText", VERSION_CHECK, Reply::with(R"({"ver": "2.0.27"} x)"), "0011", SUSPENDED},
-    {"VersionCut", VERSION_CHECK, Reply::cut(R"({"ver": "2.0.27"})"), "0003", SUSPENDED},
-}), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , GateFailure,
+    testing::ValuesIn(std::vector<Failure>{
+        {"IdentityRefused", IDENTITY, Reply::with(R"({"error": "発行できません"})"), "エラー\n発行できません", ""},
+        {"IdentityNested", IDENTITY, Reply::with(R"({"a": {}, "uuid": "00"})"), "0011", SUSPENDED},
+        {"IdentityOdd", IDENTITY, Reply::with(R"({"uuid": "abc"})"), "0011", SUSPENDED},
+        {"IdentityNotHex", IDENTITY, Reply::with(R"({"uuid": "12-4"})"), "0011", SUSPENDED},
+        {"IdentityDropped", IDENTITY, Reply::dropped(), "0003", SUSPENDED},
+        {"CheckSaysNeither", IDENTITY_CHECK, Reply::with(R"({"ok": 1})"), "", AppDriver::LOADING},
+        {"CheckWithoutObject", IDENTITY_CHECK, Reply::with("[]"), "0011", SUSPENDED},
+        {"CheckFails", IDENTITY_CHECK, Reply::with("{}", 500), "0003", SUSPENDED},
+        {"VersionMaintenance", VERSION_CHECK, Reply::with(R"({"error": "点検中です", "ver": "2.0.27"})"),
+         "エラー\n点検中です", SUSPENDED},
+        {"VersionEmptyError", VERSION_CHECK, Reply::with(R"({"error": ""})"), "", SUSPENDED},
+        {"VersionWithTrailingText", VERSION_CHECK, Reply::with(R"({"ver": "2.0.27"} x)"), "0011", SUSPENDED},
+        {"VersionCut", VERSION_CHECK, Reply::cut(R"({"ver": "2.0.27"})"), "0003", SUSPENDED},
+    }),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(Gate, WithoutANetworkTheRequestIsRepeatedAsOftenAsTheUserAsks) {
     device.online = false;
@@ -148,7 +153,8 @@ TEST_F(Gate, AVersionOnNeitherListAsksForAnUpdateUntilAnActivationFindsItListed)
         Settings::current().platform = Settings::IOS;
         reactivate();
     }
-    EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(Settings::current().androidStoreUrl), QUrl(Settings::current().iosStoreUrl)));
+    EXPECT_THAT(device.openedUrls,
+                ElementsAre(QUrl(Settings::current().androidStoreUrl), QUrl(Settings::current().iosStoreUrl)));
     EXPECT_EQ(screen(), "top_screen");
     EXPECT_EQ(server.requests(VERSION_CHECK).size(), 3);
 }

@@ -26,7 +26,8 @@ TEST_F(Push, TheChainRegistersSavesAndChecksTheTokenOnce) {
     reactivate();
 
     EXPECT_THAT(server.scripts(), ElementsAre(SAVE, CHECK, VERSION_CHECK));
-    EXPECT_EQ(server.last(SAVE).fields, (Record{{"tokun_id", "fake-device-token"}, {"uuid", UuidController::uuid()}, {"model", "android"}}));
+    EXPECT_EQ(server.last(SAVE).fields,
+              (Record{{"tokun_id", "fake-device-token"}, {"uuid", UuidController::uuid()}, {"model", "android"}}));
     EXPECT_EQ(server.last(CHECK).fields, (Record{{"tokun_id", "fake-device-token"}, {"model", "android"}}));
     EXPECT_EQ(store.getItem("tokenID"), "fake-device-token");
     EXPECT_EQ(device.push().setup()->service, "fcm");
@@ -87,7 +88,9 @@ TEST_F(Push, AFailedCheckIsRepeatedAtEachActivation) {
 
 TEST(PushPayload, NamesAUnitOrIsIgnored) {
     using Target = PushNotificationTarget;
-    const auto android = [](QString inner) { return R"({"data": {"com.nifcloud.mbaas.Data": ")" + inner.replace('\'', R"(\")") + R"("}})"; };
+    const auto android = [](QString inner) {
+        return R"({"data": {"com.nifcloud.mbaas.Data": ")" + inner.replace('\'', R"(\")") + R"("}})";
+    };
     const std::tuple<bool, QString, std::optional<Target>> cases[] = {
         {true, R"({"jyuto_id": 12, "aps": {"alert": {"body": "新着"}}})", Target{"12", "新着"}},
         {true, R"({"jyuto_id": "12", "aps": {"alert": {}}})", Target{"12", ""}},

@@ -123,7 +123,8 @@ TEST_F(Journey, TheHistoryKeepsTheTwentyNewestUnitsEachOnce) {
     for (int id = 100; id < 119; ++id) {
         history.setHistory(QString::number(id));
     }
-    EXPECT_THAT(history.history().split(','), testing::AllOf(testing::SizeIs(20), testing::Not(testing::Contains("7"))));
+    EXPECT_THAT(history.history().split(','),
+                testing::AllOf(testing::SizeIs(20), testing::Not(testing::Contains("7"))));
     EXPECT_TRUE(history.history().startsWith("118,117,"));
 }
 

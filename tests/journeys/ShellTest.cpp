@@ -1,7 +1,7 @@
 #include "kit/controls/WebView.h"
 #include "screens/ScreenController.h"
-#include "utils/AlertController.h"
 #include "support/app/Journey.h"
+#include "utils/AlertController.h"
 
 namespace mirea {
 namespace {
@@ -104,7 +104,8 @@ TEST_F(Shell, TheMapChoiceCarriesTheWholeAddress) {
         tap(choice);
     }
     const QString query = "maps?q=%E6%9C%9D%E5%87%AA%E5%8C%BA%201%232%26q%3D3%2B4";
-    EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(Settings::current().platformMapUrl + query), QUrl(Settings::current().webMapUrl + query)));
+    EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(Settings::current().platformMapUrl + query),
+                                               QUrl(Settings::current().webMapUrl + query)));
 }
 
 }  // namespace

@@ -11,8 +11,11 @@ struct Entry {
 
 constexpr Entry ENTRIES[] = {
     {"仮申込み中物件情報", "仮申込み物件の確認・キャンセルはこちらから。", ScreenList::SHOW_LIST_OF_TRIAL_APPLICATION},
-    {"仮申込み用条件登録", "仮申込み用の個人情報を登録します。ここで登録しておくと実際の仮申込み時に入力する内容が少なくなるので便利です。", ScreenList::SHOW_EDIT_PERSONAL_INFO_TRIAL_APPLICATION},
-    {"物件検索用条件登録", "登録した条件でワンボタンで物件検索ができるようになります。", ScreenList::SHOW_EDIT_CONDITION_SEARCH_ARTICLE},
+    {"仮申込み用条件登録",
+     "仮申込み用の個人情報を登録します。ここで登録しておくと実際の仮申込み時に入力する内容が少なくなるので便利です。",
+     ScreenList::SHOW_EDIT_PERSONAL_INFO_TRIAL_APPLICATION},
+    {"物件検索用条件登録", "登録した条件でワンボタンで物件検索ができるようになります。",
+     ScreenList::SHOW_EDIT_CONDITION_SEARCH_ARTICLE},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "screens/search/TopSC.h"
+
 #include "networkutil/PushNotificationController.h"
 #include "screens/ScreenController.h"
 
@@ -12,7 +13,8 @@ void TopSC::initialize() {
         return;
     }
     if (_isJump) return;
-    _exchange.send(ServerConnectingInfo::RECOMMEND_DATA_GET_PATH, {}, std::bind_front(&TopSC::onRecommendJsonParseComplete, this));
+    _exchange.send(ServerConnectingInfo::RECOMMEND_DATA_GET_PATH, {},
+                   std::bind_front(&TopSC::onRecommendJsonParseComplete, this));
 }
 
 void TopSC::implementsHeaderElements() {
@@ -27,12 +29,14 @@ void TopSC::implementsFooterElements() {
     removeRightButton();
     auto& group = _footerCenterItems->add<LayoutGroup>(VerticalLayout{.gap = 20, .align = Align::Center});
     addNavigationButton(group, "my_page_button", ScreenList::SHOW_MY_PAGE);
-    group.add<Label>("my_page_button_note_label", "マイページでは仮申し込み用の個人情報登録、\nかんたん物件検索用の条件登録ができます。");
+    group.add<Label>("my_page_button_note_label",
+                     "マイページでは仮申し込み用の個人情報登録、\nかんたん物件検索用の条件登録ができます。");
 }
 
 void TopSC::onRecommendJsonParseComplete(const Answer& answer) {
     _recommendDataAry = answer.dataArray;
-    _exchange.send(ServerConnectingInfo::NEWS_DATA_GET_PATH, {}, std::bind_front(&TopSC::onNewsJsonParseComplete, this));
+    _exchange.send(ServerConnectingInfo::NEWS_DATA_GET_PATH, {},
+                   std::bind_front(&TopSC::onNewsJsonParseComplete, this));
 }
 
 void TopSC::onNewsJsonParseComplete(const Answer& answer) {
@@ -42,7 +46,8 @@ void TopSC::onNewsJsonParseComplete(const Answer& answer) {
 
 void TopSC::allDataLoaded() {
     removeTopPadding();
-    addNavigationButton(content(), "article_search_button", ScreenList::SHOW_SEARCH_ARTICLE_ENTRANCE).setPercentWidth(80);
+    addNavigationButton(content(), "article_search_button", ScreenList::SHOW_SEARCH_ARTICLE_ENTRANCE)
+        .setPercentWidth(80);
 }
 
 }  // namespace mirea

@@ -1,5 +1,7 @@
 #include "vop/chimelet/MSound.h"
+
 #include <cmath>
+
 #include "platform/Device.h"
 
 namespace mirea {

@@ -1,6 +1,8 @@
 #include "support/app/AppDriver.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include "Root.h"
 #include "kit/controls/Alert.h"
 #include "networkutil/AbstractNetworkController.h"
@@ -86,7 +88,8 @@ QString AppDriver::notificationPayload(const QString& unitId, const QString& tex
     if (Settings::current().isIos()) {
         return compact({{"jyuto_id", unitId}, {"aps", QJsonObject{{"alert", QJsonObject{{"body", text}}}}}});
     }
-    return compact({{"data", QJsonObject{{"com.nifcloud.mbaas.Data", compact({{"jyuto_id", unitId}, {"body", text}})}}}});
+    return compact(
+        {{"data", QJsonObject{{"com.nifcloud.mbaas.Data", compact({{"jyuto_id", unitId}, {"body", text}})}}}});
 }
 
 }  // namespace mirea

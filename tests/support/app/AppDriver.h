@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+
 #include "RuvApp.h"
 #include "platform/SealedStore.h"
 #include "support/DevServer.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+
 #include "screens/ScreenList.h"
 #include "support/app/AppDriver.h"
 
