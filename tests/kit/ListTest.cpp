@@ -203,6 +203,70 @@ TEST_F(ListTest, ACarouselSnapsToPagesAndTheIndicatorFollowsTaps) {
     EXPECT_EQ(moves, 3);
 }
 
+TEST_F(ListTest, APageScrollsUnderAFingerOrTheWheelOnAListThatDoesNot) {
+    auto& page = stage.add<ScrollContainer>(VerticalLayout{.align = Align::Stretch});
+    page.setAnchors(Anchors::fill());
+    auto& carousel = page.add<List>("custom_banner_list", numberedRecords(3, "title"));
+    auto& tiles = page.add<List>("tilerows_list", numberedRecords(90, "text"));
+    const std::function<void()> gestures[] = {[&] {
+                                                  drag({320, 200}, {320, 20});
+                                              },
+                                              [&] {
+                                                  drag({320, 610}, {320, 400});
+                                              },
+                                              [&] {
+                                                  wheel({320, 100}, 2);
+                                              },
+                                              [&] {
+                                                  wheel({320, 610}, 2);
+                                              }};
+    for (const auto& gesture : gestures) {
+        page.scrollToPosition({0, 0});
+        gesture();
+        finishAnimations();
+        EXPECT_GT(page.scrollPosition().y(), 0) << &gesture - gestures;
+    }
+    EXPECT_EQ(carousel.pageIndex(), 0);
+    EXPECT_EQ(carousel.selectedIndex(), -1);
+    EXPECT_EQ(tiles.selectedIndex(), -1);
+}
+
+/// The share of the pixels in which two pictures differ visibly.
+double difference(const QImage& one, const QImage& other) {
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            differing += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > 24;
+        }
+    }
+    return 1.0 * differing / (one.width() * one.height());
+}
+
+TEST_F(ListTest, AFlattenedListLooksAsADirectOneDoesAtAnyScaleAndHeightAlsoWhilePressed) {
+    stage.setBackgroundSkin(Skin::solid(Qt::white));
+    auto& list = stage.add<List>("tilerows_list");
+    // Run with MIREA_TEST_QPA=xcb to reach the cached picture.
+    const bool hasGpu = window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+    const std::tuple<QSize, int, bool> cases[] = {
+        {{640, 1136}, 12, true}, {{1280, 2272}, 12, true}, {{640, 1136}, 660, false}};
+    for (const auto& [size, rows, isCached] : cases) {
+        window.resize(size);
+        ASSERT_TRUE(waitUntil([&] { return stage.scale() == size.width() / Stage::WIDTH; }));
+        list.setDataProvider(numberedRecords(rows, "text"));
+        const QImage untouched = grab();
+        const QObject& layer = *find<ListItemRenderer>("0").parentItem()->property("layer").value<QObject*>();
+        EXPECT_EQ(layer.property("enabled").toBool(), isCached && hasGpu);
+
+        press({100, 50});
+        const QImage flattened = grab();
+        list.unflatten();
+        EXPECT_LT(difference(flattened, grab()), 0.0002) << size.width() << " " << rows;
+        EXPECT_GT(difference(flattened, untouched), 0.002) << size.width() << " " << rows;
+        release({100, 50});
+        list.flatten();
+    }
+}
+
 TEST_F(ListTest, AGroupedListShowsItsBandsAndStylesEachRowByItsPlace) {
     const auto row = [](const char* label) { return Value(Record{{"label", label}}); };
     auto& list = stage.add<GroupedList>(

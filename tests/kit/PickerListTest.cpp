@@ -68,5 +68,17 @@ TEST_F(PickerListTest, ItsListGoesWithItAndItsHandlerMayDisposeIt) {
     EXPECT_THAT(texts(), ElementsAre());
 }
 
+TEST_F(PickerListTest, InACalloutItsListKeepsToTheRoomBesideTheButton) {
+    auto& picker = stage.add<PickerList>(numberedRecords(40));
+    picker.setAnchors(Anchors::centered());
+    picker.ensureInitialized();
+    picker.setUsesCallout(true);
+    tap(picker);
+    EXPECT_TRUE(stage.boundingRect().contains(frameOf(find<List>("0"))));
+    EXPECT_FALSE(frameOf(find<List>("0")).intersects(frameOf(picker)));
+    tap("39");
+    EXPECT_THAT(texts(), ElementsAre("39"));
+}
+
 }  // namespace
 }  // namespace mirea

@@ -1,5 +1,6 @@
 #include "kit/controls/PickerList.h"
 
+#include "kit/controls/Callout.h"
 #include "kit/display/Stage.h"
 
 namespace mirea {
@@ -34,7 +35,7 @@ void PickerList::openList() {
     if (isOpen() || _items.empty()) return;
     std::unique_ptr<List> made = makeList();
     List& list = *made;
-    _popUp = &showCentered(std::move(made));
+    _popUp = _usesCallout ? &showInCallout(std::move(made)) : &showCentered(std::move(made));
     list.scrollToIndex(_selectedIndex);
 }
 
@@ -74,6 +75,13 @@ Control& PickerList::showCentered(std::unique_ptr<List> list) {
     shown.setMaxSize(UNBOUNDED, Stage::HEIGHT - 2 * _popUpMargin);
     shown.owner()->onTriggered(this, &PickerList::closeList);
     return shown;
+}
+
+Control& PickerList::showInCallout(std::unique_ptr<List> list) {
+    Callout& callout = Callout::show(*this);
+    // The box may get less room than the list would like.
+    callout.box().addChild(std::move(list)).setPercentHeight(100);
+    return callout;
 }
 
 }  // namespace mirea

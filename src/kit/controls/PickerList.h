@@ -35,6 +35,8 @@ public:
     void setListSetUp(std::function<void(List&)> setUp) { _listSetUp = std::move(setUp); }
     /// Between the list, which is centred on the stage, and the stage's edges.
     void setPopUpMargin(qreal margin) { _popUpMargin = margin; }
+    /// Opens the list in a callout at the button instead.
+    void setUsesCallout(bool uses) { _usesCallout = uses; }
 
     bool isOpen() const { return _popUp && !_popUp->isDisposed(); }
     void openList();
@@ -51,8 +53,9 @@ private:
     int startIndex() const { return _startsWithoutChoice || _items.empty() ? -1 : 0; }
     std::unique_ptr<List> makeList();
     std::unique_ptr<Control> makeRow();
-    /// Gives the control that closes the pop-up when it is disposed.
+    /// Each gives the pop-up, which closes when it is disposed.
     Control& showCentered(std::unique_ptr<List> list);
+    Control& showInCallout(std::unique_ptr<List> list);
 
     Records _items;
     int _selectedIndex = -1;
@@ -64,6 +67,7 @@ private:
     std::string _listStyleName;
     std::function<void(List&)> _listSetUp;
     qreal _popUpMargin = 40;
+    bool _usesCallout = false;
     QPointer<Control> _popUp;
 };
 

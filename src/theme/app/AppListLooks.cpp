@@ -88,7 +88,7 @@ void CustomTheme::setRecommendArticleListItemRendererStyles(ListItemRenderer& ro
     row.setWordWrap(true, 2);
     // The pictures of neighbouring tiles line up, whether a name takes one line or two.
     row.setVerticalAlign(Align::Start);
-    row.setPadding({.top = 14, .right = 6, .left = 6});
+    row.setPadding({.top = 14, .right = 2, .left = 2});
     setCaptionedPictureStyles(row, "tou_img", bold(15)).setFixedSize(168, 100);
 }
 

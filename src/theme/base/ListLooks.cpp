@@ -50,6 +50,7 @@ void Base::setSpinnerListStyles(SpinnerList& list) {
 
 void Base::setPickerListStyles(PickerList& picker) {
     const bool isTablet = Stage::current().density().isTablet;
+    picker.setUsesCallout(isTablet);
     picker.setPopUpMargin(gutterSize);
     picker.setListSetUp([this, isTablet](List& list) {
         list.setLayout(VerticalLayout{.align = Align::Stretch, .verticalAlign = Align::End});
