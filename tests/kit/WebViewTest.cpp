@@ -10,7 +10,8 @@ namespace {
 constexpr auto PAGE = R"html(<!doctype html><meta charset="utf-8">
 <meta name="viewport" content="width=device-width,initial-scale=1">
 <body style="margin:0;background:#E9F6C5"><h1>利用規約</h1><p>このアプリは、賃貸住宅の検索と仮申込のためのものです。
-<button style="position:fixed;right:0;bottom:0;width:60px;height:60px" onclick="fetch('touched-' + innerWidth)">OK</button>
+<div style="position:fixed;right:0;bottom:0;width:75px;height:75px;background:#A93434"
+     onclick="fetch('touched-' + innerWidth)"></div>
 )html";
 
 class WebViewTest : public KitTest {
@@ -33,12 +34,16 @@ TEST_F(WebViewTest, ShowsAPageAsOnAPhoneAtAnyScale) {
 
     for (const QSize size : {QSize(480, 852), QSize(300, 533)}) {
         window.resize(size);
-        server.clearRequests();
+        const int button = size.width() * 75 / 375;
         ASSERT_TRUE(waitUntil([&] {
-            tapAt({620, 1116});
-            return !server.requests("touched-375").empty();
+            const QImage shown = grab();
+            const QPoint corner(size.width() - button, size.height() - button);
+            return shown.size() == size && shown.pixelColor(corner + QPoint(2, 2)) == QColor(0xA93434) &&
+                   shown.pixelColor(corner - QPoint(2, 2)) == QColor(0xE9F6C5);
         }));
-        ASSERT_TRUE(waitUntil([&] { return grab().pixelColor(2, size.height() - 3) == QColor(0xE9F6C5); }));
+        server.clearRequests();
+        tapAt({620, 1116});
+        EXPECT_TRUE(server.waitFor("touched-375"));
         screenshot(QString("gallery-web-view-%1").arg(size.width()));
     }
 
@@ -49,6 +54,10 @@ TEST_F(WebViewTest, ShowsAPageAsOnAPhoneAtAnyScale) {
     EXPECT_TRUE(waitUntil([&] { return server.waitingClients() == 0; }));
     view.dispose();
     settle();
+
+    // The program may end while a page is open.
+    addView().loadURL(server.url("last.html"));
+    EXPECT_TRUE(server.waitFor("last.html"));
 }
 
 TEST_F(WebViewTest, LoadsOnlyWebAddressesAndHidesWhatLiesBelow) {

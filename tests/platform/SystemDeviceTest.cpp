@@ -1,3 +1,4 @@
+#include <QDesktopServices>
 #include <QGeoPositionInfoSource>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -155,5 +156,30 @@ TEST(Waveform, StartsAndRepeatsAsAskedAndRejectsOtherFiles) {
     EXPECT_FALSE(Waveform::of({.file = "missing.wav"}));
 }
 
+/// Stands in for the system's browser, map app and file manager.
+class UrlHandler : public QObject {
+    Q_OBJECT
+
+public:
+    Q_SLOT void open(const QUrl& url) { opened << url.toString(); }
+
+    QStringList opened;
+};
+
+TEST_F(RealDevice, OpensAnyAddressButThatOfALocalFile) {
+    const QStringList remote{"https://a.jp/?a&b", "ftp://a.jp/", "geo:35.6,139.7", "maps:?q=a"};
+    const QStringList local{"file:///bin/sh", "FILE://host/bin/sh", "qrc:/a", "/bin/sh", "a.jp", ""};
+    UrlHandler handler;
+    SystemDevice device(settings);
+    for (const QUrl url : local + remote) {
+        QDesktopServices::setUrlHandler(url.scheme(), &handler, "open");
+        device.openUrl(url);
+        QDesktopServices::unsetUrlHandler(url.scheme());
+    }
+    EXPECT_EQ(handler.opened, remote);
+}
+
 }  // namespace
 }  // namespace mirea
+
+#include "SystemDeviceTest.moc"

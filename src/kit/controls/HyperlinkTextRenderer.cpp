@@ -19,7 +19,8 @@ QString addressIn(const QString& attributes) {
 
 /// A tag as the leaf is given it. An address is encoded, so that no character of it is read as mark-up.
 QString shownTag(const QString& slash, const QString& name, const QString& attributes) {
-    static const QStringList known{"a", "b", "br", "font", "i", "p", "u"};
+    // "b" is not among them: the lightest built-in font is bold already.
+    static const QStringList known{"a", "br", "font", "i", "p", "u"};
     if (!known.contains(name)) return {};
     if (name != "a" || !slash.isEmpty()) return '<' + slash + name + attributes + '>';
     const QString address = addressIn(attributes);

@@ -5,7 +5,7 @@
 namespace mirea {
 
 /// Sets a text in simple HTML, and opens the link under a finger. It knows links, paragraphs, line breaks, fonts and
-/// bold, italic and underlined text. Other tags are left out, so it never loads a picture.
+/// italic and underlined text. Other tags are left out, so it never loads a picture.
 class HyperlinkTextRenderer : public TextRenderer {
 public:
     HyperlinkTextRenderer();

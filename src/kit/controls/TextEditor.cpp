@@ -76,7 +76,7 @@ void TextEditor::setFormat(const TextFormat& format) {
 
 void TextEditor::setEditable(bool editable) {
     if (!editable) clearFocus();
-    _leaf.setProperty("readOnly", !editable);
+    // An editor that cannot take the focus cannot be typed in. The leaf's `readOnly` would scroll it to its end.
     _leaf.setActiveFocusOnTab(editable);
 }
 
@@ -86,7 +86,7 @@ void TextEditor::setRestrict(const QString& characters) {
 }
 
 void TextEditor::focusAt(QPointF point) {
-    if (_leaf.property("readOnly").toBool()) return;
+    if (!_leaf.activeFocusOnTab()) return;
     commitComposition();
     const QPointF inLeaf = mapToItem(&_leaf, point);
     int position = 0;

@@ -40,6 +40,7 @@ void CustomTheme::initializeStyleProviders() {
     addFrameLooks();
     addAppButtonLooks();
     addLabelLooks();
+    addLinkLooks();
     addAlertLooks();
     addAppListLooks();
     addAppInputLooks();

@@ -194,6 +194,11 @@ private:
     void setPrivateViewPickerListTimeStyles(PickerList& picker);
     void setPrivateViewPickerListTimeButtonStyles(Button& button);
 
+    // LinkLooks.cpp
+    void addLinkLooks();
+    void setCommonBigLabelForHtmlStyles(Label& label);
+    void setCommonLabelForHtmlStyles(Label& label);
+
     // AppInputLooks.cpp
     void addAppInputLooks();
     static void setInputStyles(TextInput& input, bool isMultiline, const PerState<Skin>& skins);

@@ -1,0 +1,61 @@
+#include "kit/controls/Label.h"
+#include "screens/ScreenController.h"
+#include "support/ui/KitTest.h"
+#include "utils/CheckUrlUtil.h"
+
+namespace mirea {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LinkLabelTest : public KitTest {
+protected:
+    Label& addLabel(const QString& html) { return column.add<Label>("cummon_label_for_html", html); }
+
+    LayoutGroup& column = stage.add<LayoutGroup>(VerticalLayout{.gap = 20});
+};
+
+TEST_F(LinkLabelTest, ALinkShowsAndOpensItsWholeAddress) {
+    for (const QString address :
+         {"http://a.jp/?a=1&b=2", "https://a.jp/?a&amp;b&lt;c&copy=1", "ftp://a.jp/%E5%AE%B6%2F"}) {
+        Label& label = addLabel(CheckUrlUtil::CheckUrlLink(address));
+        EXPECT_NEAR(frameOf(label).width(), frameOf(column.add<Label>("common_label", address)).width(), 1);
+        tapAt(frameOf(label).topLeft() + QPointF(3, 12));
+        tapAt(frameOf(label).topRight() + QPointF(-3, 12));
+        EXPECT_THAT(std::exchange(device.openedUrls, {}), ElementsAre(QUrl(address), QUrl(address)));
+    }
+}
+
+TEST_F(LinkLabelTest, AWrappedLinkOpensFromItsLastLineButNotFromBesideIt) {
+    const QString address = "http://a.jp/" + QString("0").repeated(80);
+    const QRectF frame = frameOf(addLabel(CheckUrlUtil::CheckUrlLink(address)));
+    ASSERT_GT(frame.height(), 50);
+    tapAt(frame.bottomRight() - QPointF(5, 5));
+    EXPECT_THAT(device.openedUrls, IsEmpty());
+    tapAt(frame.bottomLeft() + QPointF(5, -5));
+    EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(address)));
+}
+
+TEST_F(LinkLabelTest, NothingOpensWhileTheNewsScrolls) {
+    Label& label = addLabel("<a href='http://a.jp'>ご案内</a>");
+    ScreenController::isScroolingForNewsSC = true;
+    tap(label);
+    ScreenController::isScroolingForNewsSC = false;
+    EXPECT_THAT(device.openedUrls, IsEmpty());
+    tap(label);
+    EXPECT_THAT(device.openedUrls, ElementsAre(QUrl("http://a.jp")));
+}
+
+TEST_F(LinkLabelTest, OtherMarkUpOpensNothingAndLoadsNoPicture) {
+    for (const QString html : {"<A href=\"http://a.jp\">案内</A>", "<a name=\"x\">案内</a>", "案内 & <a href="}) {
+        tap(addLabel(html));
+    }
+    EXPECT_THAT(device.openedUrls, IsEmpty());
+
+    const QString picture = QUrl::fromLocalFile(qApp->applicationDirPath() + "/images/tinsmith_mobile.png").toString();
+    EXPECT_EQ(frameOf(addLabel("案<img src=\"" + picture + "\" width=\"200\" height=\"20\">内")).width(), 50);
+}
+
+}  // namespace
+}  // namespace mirea
