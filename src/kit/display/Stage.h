@@ -57,10 +57,11 @@ protected:
 private:
     void fit();
 
-    PopUpLayer& _popUps;
     QRectF _keyboardArea;
     bool _isValidating = false;
     bool _isSuspended = false;
+    /// The last member, since adding it asks for validation.
+    PopUpLayer& _popUps;
 };
 
 }  // namespace mirea
