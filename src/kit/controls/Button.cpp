@@ -80,8 +80,7 @@ void Button::layOut() {
 }
 
 void Button::touchHandler(const Touch& touch) {
-    const bool isHeld = touch.phase == Touch::Phase::Began || touch.phase == Touch::Phase::Moved;
-    assign(_isDown, isHeld && (touch.inside || _keepsDownState));
+    setDown(touch.isHeld() && (touch.inside || _keepsDownState));
     Control::touchHandler(touch);
 }
 

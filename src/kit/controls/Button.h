@@ -40,6 +40,10 @@ public:
     /// Keeps the down state while the touch has slid off the button.
     void setKeepsDownState(bool keeps) { _keepsDownState = keeps; }
 
+    /// Makes a button a mere look, for a control that takes the touches itself and tells it when it is down.
+    static void makePassive(Button& button) { button.setTouchable(false); }
+    void setDown(bool down) { assign(_isDown, down); }
+
     ControlState currentState() const;
     bool canResize() const override { return _skins.up.fit != Skin::Fit::Contain && Control::canResize(); }
 

@@ -33,6 +33,8 @@ std::unique_ptr<T> make(First&& first, Rest&&... rest) {
 struct Touch {
     enum class Phase { Began, Moved, Ended, Cancelled };
 
+    bool isHeld() const { return phase == Phase::Began || phase == Phase::Moved; }
+
     Phase phase;
     /// In the control's own coordinates.
     QPointF position{};

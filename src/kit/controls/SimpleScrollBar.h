@@ -30,7 +30,7 @@ private:
     Qt::Orientation _direction;
     qreal _start = 0;
     qreal _length = 1;
-    Part<Button> _thumb{*this, {}, [](Button& thumb) { thumb.setTouchable(false); }};
+    Part<Button> _thumb{*this, {}, Button::makePassive};
     QVariantAnimation _fade;
 };
 

@@ -28,6 +28,8 @@ void BaseTinsmithMobileTheme::initializeStyleProviders() {
     addListLooks();
     addInputLooks();
     addRangeLooks();
+    addSwitchLooks();
+    addMediaLooks();
 }
 
 void BaseTinsmithMobileTheme::initializeScale() {

@@ -145,6 +145,40 @@ private:
 
     // RangeLooks.cpp
     void addRangeLooks();
+    PerState<Skin> trackSkins() const;
+    void setTrackStyles(Button& track, qreal width, qreal height);
+    void setProgressBarStyles(ProgressBarControl& bar);
+    void setSliderStyles(Slider& slider);
+    void setHorizontalSliderMinimumTrackStyles(Button& track);
+    void setHorizontalSliderMaximumTrackStyles(Button& track);
+    void setVerticalSliderMinimumTrackStyles(Button& track);
+    void setVerticalSliderMaximumTrackStyles(Button& track);
+    void setNumericStepperStyles(NumericStepper& stepper);
+    void setNumericStepperTextInputStyles(TextInput& input);
+    void setNumericStepperButtonStyles(Button& button);
+
+    // SwitchLooks.cpp
+    void addSwitchLooks();
+    void setTabBarStyles(TabBar& bar);
+    void setTabStyles(ToggleButton& tab);
+    void setToggleSwitchStyles(ToggleSwitch& toggle);
+    void setToggleSwitchTrackStyles(Button& track);
+
+    // MediaLooks.cpp
+    void addMediaLooks();
+    void setMediaButtonStyles(Button& button, const PerState<Skin>& icons);
+    void setPlayPauseToggleButtonStyles(PlayPauseToggleButton& button);
+    void setOverlayPlayPauseToggleButtonStyles(PlayPauseToggleButton& button);
+    void setFullScreenToggleButtonStyles(FullScreenToggleButton& button);
+    void setMuteToggleButtonStyles(MuteToggleButton& button);
+    void setSeekSliderStyles(SeekSlider& slider);
+    void setSeekSliderThumbStyles(Button& thumb);
+    void setSeekSliderMinimumTrackStyles(Button& track);
+    void setSeekSliderMaximumTrackStyles(Button& track);
+    void setVolumeSliderStyles(VolumeSlider& slider);
+    void setVolumeSliderThumbStyles(Button& thumb);
+    void setVolumeSliderMinimumTrackStyles(Button& track);
+    void setVolumeSliderMaximumTrackStyles(Button& track);
 
     int _originalDPI = 0;
     bool _scaleToDPI;

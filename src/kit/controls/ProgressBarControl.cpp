@@ -1,0 +1,24 @@
+#include "kit/controls/ProgressBarControl.h"
+
+#include <cmath>
+
+namespace mirea {
+
+void ProgressBarControl::setSkins(const PerState<Skin>& backgrounds, const PerState<Skin>& fills) {
+    _backgrounds = backgrounds;
+    _fills = fills;
+    invalidate();
+}
+
+void ProgressBarControl::commit() {
+    const ControlState state = isEnabled() ? ControlState::Up : ControlState::Disabled;
+    setBackgroundSkin(_backgrounds.pick(state));
+    _fill.setBackgroundSkin(_fills.pick(state));
+}
+
+void ProgressBarControl::layOut() {
+    // The fill is never shorter than its skin, whose ends would be crushed.
+    _fill.place(span(0, std::round(std::lerp(lengthOf(_fill.preferredSize()), length(), ratio()))));
+}
+
+}  // namespace mirea
