@@ -73,10 +73,6 @@ TEST_F(GalleryTest, BaseButtons) {
         bar.setEnabled(enabled);
         all<Button>(&bar).at(1)->setDown(true);
     }
-    addStates<ToggleSwitch>(row());
-    for (ToggleSwitch* toggle : addStates<ToggleSwitch>(row())) {
-        toggle->setSelected(true);
-    }
     exhibit("base-buttons");
 }
 
@@ -91,6 +87,7 @@ TEST_F(GalleryTest, BaseRangesAndMedia) {
     addRanges<ProgressBarControl>(upright, Qt::Vertical);
     addRanges<Slider>(upright, Qt::Vertical);
     addRanges<SeekSlider>(upright, Qt::Vertical);
+    addToggleStates<ToggleSwitch>(upright.add<LayoutGroup>(TiledRowsLayout{.columns = 1, .verticalGap = 4}));
     addToggleStates<PlayPauseToggleButton>(row());
     addToggleStates<FullScreenToggleButton>(row());
     addToggleStates<MuteToggleButton>(row());
@@ -116,10 +113,12 @@ TEST_F(GalleryTest, BaseContainersAndPopUps) {
     for (Control* item : column.items()) {
         item->setPercentWidth(100);
     }
-    for (SimpleScrollBar* bar : all<SimpleScrollBar>()) {
-        bar->appear();
+    // The scroll bars show only while something scrolls.
+    for (Scroller* scroller : all<Scroller>()) {
+        scroller->scrollToPosition({50, 50}, 500ms);
     }
     exhibit("base-containers");
+    EXPECT_EQ(frameOf(find("ヘッダー")).center().x(), frameOf(header).center().x());
 
     auto& callout = Callout::show(back);
     callout.box().add<Label>(QString("前の画面に戻ります"));
@@ -174,7 +173,7 @@ TEST_F(GalleryTest, AppSearchButtons) {
 TEST_F(GalleryTest, AppLabels) {
     auto& column = sheet(WHITE);
     for (const auto name : Names{"custom_panel_screen_header_title", "custom_panel_screen_header_middle_title", "custom_panel_screen_header_small_title", "loading_label", "recommend_article_label", "my_page_button_note_label", "version_label", "custom_article_list_item_renderer_articlename_label", "custom_article_list_item_renderer_price_label", "custom_article_list_item_renderer_place_label", "custom_article_list_item_renderer_nairan_small_label", "detail_screen_header_article_title", "detail_screen_header_floor_plans_label", "detail_screen_header_price_label", "detail_screen_price_option_label", "trial_application_screen_title", "separate_from_list_header", "separate_from_list_header_2", "cancel_label", "my_trial_application_label"}) {
-        column.add<Label>(name, QString("ミレア賃貸 2LDK 85,000円"));
+        column.add<Label>(name, QString("家賃 2LDK 85,000円"));
     }
     exhibit("app-labels");
 }

@@ -48,10 +48,16 @@ void Header::layOut() {
     for (LayoutGroup* slot : {&_leftItems, &_centerItems, &_rightItems}) {
         slot->place(contentRect());
     }
-    if (Control* title = _titleRenderer) {
-        placeItems(VerticalLayout{.align = Align::Stretch, .verticalAlign = _verticalAlign, .padding = titleMargins()},
-                   {&title, 1}, contentRect());
+    Control* title = _titleRenderer;
+    if (!title) return;
+    Padding margins = titleMargins();
+    // A centred title stands in the middle of the whole bar, as long as the slots leave it room there.
+    const qreal wider = std::max(margins.left, margins.right);
+    if (_titleAlign == Align::Center && title->preferredWidth() + 2 * wider <= contentRect().width()) {
+        margins.left = margins.right = wider;
     }
+    placeItems(VerticalLayout{.align = Align::Stretch, .verticalAlign = _verticalAlign, .padding = margins},
+               {&title, 1}, contentRect());
 }
 
 Padding Header::titleMargins() {
