@@ -60,7 +60,8 @@ void addParagraphs(ScrollContainer& container, std::string_view styleName, int c
 
 TEST_F(GalleryTest, BaseButtons) {
     auto& column = sheet(DARK);
-    for (const auto name : Names{"", Button::STYLE_CALL_TO_ACTION, Button::STYLE_QUIET, Button::STYLE_DANGER, Button::STYLE_BACK, Button::STYLE_FORWARD}) {
+    for (const auto name : Names{"", Button::STYLE_CALL_TO_ACTION, Button::STYLE_QUIET, Button::STYLE_DANGER,
+                                 Button::STYLE_BACK, Button::STYLE_FORWARD}) {
         addStates(row(), name, QString("ボタン Ag"));
     }
     for (const auto name : Names{"", Button::STYLE_QUIET, ButtonGroup::STYLE_BUTTON}) {
@@ -106,7 +107,9 @@ TEST_F(GalleryTest, BaseContainersAndPopUps) {
     auto& back = header.leftItems().add<Button>(Button::STYLE_BACK, QString("戻る"));
     addStates(column.add<LayoutGroup>(LayoutGroup::STYLE_TOOLBAR), QString("ツール"));
     addStates(column.add<ScrollContainer>(ScrollContainer::STYLE_TOOLBAR).content(), QString("横にスクロールする"));
-    for (ScrollContainer* container : std::initializer_list<ScrollContainer*>{&column.add<Panel>(QString("パネル")), &column.add<PanelScreen>(QString("パネル画面")), &column.add<ScrollScreen>()}) {
+    for (ScrollContainer* container : std::initializer_list<ScrollContainer*>{
+             &column.add<Panel>(QString("パネル")), &column.add<PanelScreen>(QString("パネル画面")),
+             &column.add<ScrollScreen>()}) {
         addParagraphs(*container, "", 5);
         container->setFixedHeight(210);
     }
@@ -130,15 +133,15 @@ TEST_F(GalleryTest, BaseContainersAndPopUps) {
 
 TEST_F(GalleryTest, AppPictureButtons) {
     sheet(WHITE);
-    for (const Names names : std::initializer_list<Names>{
-             {"header_logo_button", "menu_button"},
-             {"custom_panel_screen_footer_back_button", "custom_footer_search_button"},
-             {"custom_footer_confim_button", "custom_footer_send_data_button"},
-             {"browsing_history_button", "trial_application_button"},
-             {"custom_icon_exp_botton", "refine_button"},
-             {"article_search_button"},
-             {"my_page_button"},
-             {"detail_screen_confirm_map_button"}}) {
+    for (const Names names :
+         std::initializer_list<Names>{{"header_logo_button", "menu_button"},
+                                      {"custom_panel_screen_footer_back_button", "custom_footer_search_button"},
+                                      {"custom_footer_confim_button", "custom_footer_send_data_button"},
+                                      {"browsing_history_button", "trial_application_button"},
+                                      {"custom_icon_exp_botton", "refine_button"},
+                                      {"article_search_button"},
+                                      {"my_page_button"},
+                                      {"detail_screen_confirm_map_button"}}) {
         auto& line = row();
         for (const auto name : names) {
             line.add<Button>(name);
@@ -149,7 +152,10 @@ TEST_F(GalleryTest, AppPictureButtons) {
 
 TEST_F(GalleryTest, AppLabelButtons) {
     auto& column = sheet(WHITE);
-    for (const auto name : Names{"custom_only_label_button", "custom_only_label_button_black", "custom_only_label_big_button", "custom_only_label_for_footer_button", "my_page_screen_button", "trial_application_article_list_item_renderer_button", "trial_application_article_list_item_renderer_cancel_button"}) {
+    for (const auto name : Names{"custom_only_label_button", "custom_only_label_button_black",
+                                 "custom_only_label_big_button", "custom_only_label_for_footer_button",
+                                 "my_page_screen_button", "trial_application_article_list_item_renderer_button",
+                                 "trial_application_article_list_item_renderer_cancel_button"}) {
         addStates(row(), name, QString("確認"));
     }
     column.add<Button>("notificaiton_banner_button", PARAGRAPH).setMinSize(0, 120);
@@ -161,7 +167,9 @@ TEST_F(GalleryTest, AppSearchButtons) {
     for (const bool down : {false, true}) {
         column.add<Button>("search_from_registered_condition_button").setDown(down);
         auto& tiles = column.add<LayoutGroup>(TiledRowsLayout{.columns = 3, .horizontalGap = 20, .verticalGap = 20});
-        for (const auto name : Names{"search_from_area_button", "search_from_station_button", "search_from_here_button", "search_from_condition_button", "search_from_article_name_button", "search_from_housing_type_button"}) {
+        for (const auto name : Names{"search_from_area_button", "search_from_station_button", "search_from_here_button",
+                                     "search_from_condition_button", "search_from_article_name_button",
+                                     "search_from_housing_type_button"}) {
             auto& tile = tiles.add<Button>(name);
             tile.setFixedSize(180, 160);
             tile.setDown(down);
@@ -172,7 +180,26 @@ TEST_F(GalleryTest, AppSearchButtons) {
 
 TEST_F(GalleryTest, AppLabels) {
     auto& column = sheet(WHITE);
-    for (const auto name : Names{"custom_panel_screen_header_title", "custom_panel_screen_header_middle_title", "custom_panel_screen_header_small_title", "loading_label", "recommend_article_label", "my_page_button_note_label", "version_label", "custom_article_list_item_renderer_articlename_label", "custom_article_list_item_renderer_price_label", "custom_article_list_item_renderer_place_label", "custom_article_list_item_renderer_nairan_small_label", "detail_screen_header_article_title", "detail_screen_header_floor_plans_label", "detail_screen_header_price_label", "detail_screen_price_option_label", "trial_application_screen_title", "separate_from_list_header", "separate_from_list_header_2", "cancel_label", "my_trial_application_label"}) {
+    for (const auto name : Names{"custom_panel_screen_header_title",
+                                 "custom_panel_screen_header_middle_title",
+                                 "custom_panel_screen_header_small_title",
+                                 "loading_label",
+                                 "recommend_article_label",
+                                 "my_page_button_note_label",
+                                 "version_label",
+                                 "custom_article_list_item_renderer_articlename_label",
+                                 "custom_article_list_item_renderer_price_label",
+                                 "custom_article_list_item_renderer_place_label",
+                                 "custom_article_list_item_renderer_nairan_small_label",
+                                 "detail_screen_header_article_title",
+                                 "detail_screen_header_floor_plans_label",
+                                 "detail_screen_header_price_label",
+                                 "detail_screen_price_option_label",
+                                 "trial_application_screen_title",
+                                 "separate_from_list_header",
+                                 "separate_from_list_header_2",
+                                 "cancel_label",
+                                 "my_trial_application_label"}) {
         column.add<Label>(name, QString("家賃 2LDK 85,000円"));
     }
     exhibit("app-labels");
@@ -180,12 +207,14 @@ TEST_F(GalleryTest, AppLabels) {
 
 TEST_F(GalleryTest, AppParagraphsAndHeaders) {
     auto& column = sheet(WHITE);
-    for (const auto name : Names{"common_big_label", "common_label", "common_small_label", "common_label_empha", "common_label_alert", "trial_application_screen_small_label"}) {
+    for (const auto name : Names{"common_big_label", "common_label", "common_small_label", "common_label_empha",
+                                 "common_label_alert", "trial_application_screen_small_label"}) {
         column.add<Label>(name, PARAGRAPH);
     }
     column.add<Label>("common_label_white", PARAGRAPH).setBackgroundSkin(Skin::solid(DARK));
     column.add<Header>("common_big_header", PARAGRAPH);
-    for (const auto name : Names{"detail_area_info_header", "detail_incidental_equipment_info_header", "detail_nairan_info_header"}) {
+    for (const auto name :
+         Names{"detail_area_info_header", "detail_incidental_equipment_info_header", "detail_nairan_info_header"}) {
         column.add<Header>(name, QString("周辺地域情報")).setPercentWidth(100);
     }
     exhibit("app-paragraphs");
@@ -198,14 +227,15 @@ TEST_F(GalleryTest, AppFrameDrawerAndAlerts) {
     drawers.setAnchors(Anchors::fill());
     drawers.setRightDrawer(make<Image>(Skin::solid(DARK, {400, 10})), "toggle");
     drawers.content().addScreen("frame", {[] {
-        auto screen = make<PanelScreen>("custom_panel_screen");
-        screen->header().centerItems().add<Label>("custom_panel_screen_header_title", QString("物件を探す"));
-        screen->footer().setPadding(20);
-        screen->footer().leftItems().add<Button>("custom_panel_screen_footer_back_button");
-        screen->footer().rightItems().add<Button>("custom_footer_search_button");
-        addParagraphs(*screen, "common_label", 20);
-        return screen;
-    }});
+                                    auto screen = make<PanelScreen>("custom_panel_screen");
+                                    screen->header().centerItems().add<Label>("custom_panel_screen_header_title",
+                                                                              QString("物件を探す"));
+                                    screen->footer().setPadding(20);
+                                    screen->footer().leftItems().add<Button>("custom_panel_screen_footer_back_button");
+                                    screen->footer().rightItems().add<Button>("custom_footer_search_button");
+                                    addParagraphs(*screen, "common_label", 20);
+                                    return screen;
+                                }});
     drawers.content().setRootScreenID("frame");
     exhibit("app-frame");
 

@@ -20,8 +20,10 @@ public:
     static inline std::vector<std::string> lines;
 
 private:
-    QtMessageHandler _previous = qInstallMessageHandler(
-        [](QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& line) { lines.push_back(line.toStdString()); });
+    QtMessageHandler _previous =
+        qInstallMessageHandler([](QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& line) {
+            lines.push_back(line.toStdString());
+        });
 };
 
 std::size_t registrations() {
@@ -40,9 +42,11 @@ protected:
 
 TEST(BaseMetricsTest, RoundsEachSizeAtAnotherDensityAndBuildsTheWideOneFromThose) {
     const BaseMetrics sizes{.scale = 278.0 / 326, .stageTextScale = 0.5};
-    EXPECT_THAT((std::vector{sizes.gridSize, sizes.smallGutterSize, sizes.gutterSize, sizes.controlSize, sizes.popUpFillSize, sizes.scrollBarGutterSize, sizes.wideControlSize}),
+    EXPECT_THAT((std::vector{sizes.gridSize, sizes.smallGutterSize, sizes.gutterSize, sizes.controlSize,
+                             sizes.popUpFillSize, sizes.scrollBarGutterSize, sizes.wideControlSize}),
                 ElementsAre(75, 9, 19, 49, 471, 3, 263));
-    EXPECT_THAT((std::vector{sizes.smallFontSize, sizes.regularFontSize, sizes.largeFontSize, sizes.extraLargeFontSize, sizes.inputFontSize}),
+    EXPECT_THAT((std::vector{sizes.smallFontSize, sizes.regularFontSize, sizes.largeFontSize, sizes.extraLargeFontSize,
+                             sizes.inputFontSize}),
                 ElementsAre(15, 20, 24, 31, 12));
 }
 
@@ -76,7 +80,8 @@ TEST_F(ThemeLoadingTest, AMissingAtlasOrPictureIsNamedAndEndsTheProgramWithAnErr
         const QDir images(base.filePath("images"));
         ASSERT_TRUE(images.mkpath("."));
         for (const QString name : {"tinsmith_mobile.png", "tinsmith_mobile.xml"}) {
-            if (name != file) QFile::copy(QCoreApplication::applicationDirPath() + "/images/" + name, images.filePath(name));
+            if (name != file)
+                QFile::copy(QCoreApplication::applicationDirPath() + "/images/" + name, images.filePath(name));
         }
         if (QFile broken(images.filePath(file)); content && broken.open(QIODevice::WriteOnly)) broken.write(content);
 

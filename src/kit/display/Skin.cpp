@@ -1,5 +1,7 @@
 #include "kit/display/Skin.h"
 
+#include <cmath>
+
 namespace mirea {
 namespace {
 
@@ -8,17 +10,21 @@ struct Span {
     qreal source, sourceLength, target, targetLength;
 };
 
-std::vector<Span> stretchedSpans(const Skin& skin, qreal pixels, qreal before, qreal after, qreal length) {
+std::vector<Span> stretchedSpans(const Skin& skin, qreal pixels, qreal before, qreal after, qreal length,
+                                 qreal pixelsPerUnit) {
     if (before + after == 0) return {{0, pixels, 0, length}};
     const qreal density = skin.texture.density;
     const qreal scale = std::min(skin.scale, length / (before + after));
     const qreal middle = pixels - (before + after) * density;
     // Smoothing would smear the rim's colour over the stretched part, so that part keeps a pixel away from it.
     const qreal inset = std::min(1.0, middle / 4);
+    // A rim of whole pixels is equally thick wherever it comes to lie.
+    const qreal head = std::round(before * scale * pixelsPerUnit) / pixelsPerUnit;
+    const qreal tail = std::round(after * scale * pixelsPerUnit) / pixelsPerUnit;
     return {
-        {0, before * density, 0, before * scale},
-        {before * density + inset, middle - 2 * inset, before * scale, length - (before + after) * scale},
-        {pixels - after * density, after * density, length - after * scale, after * scale},
+        {0, before * density, 0, head},
+        {before * density + inset, middle - 2 * inset, head, length - head - tail},
+        {pixels - after * density, after * density, length - tail, tail},
     };
 }
 
@@ -76,7 +82,7 @@ Skin Skin::sized(qreal width, qreal height) const {
     return skin;
 }
 
-std::vector<Skin::Slice> Skin::slices(QSizeF area) const {
+std::vector<Skin::Slice> Skin::slices(QSizeF area, qreal pixelsPerUnit) const {
     if (texture.isNull() || area.isEmpty()) return {};
     const QSizeF pixels = texture.image.size();
     if (fit == Fit::Contain) {
@@ -86,10 +92,12 @@ std::vector<Skin::Slice> Skin::slices(QSizeF area) const {
     }
 
     const bool tiles = fit == Fit::Tile;
-    const auto columns = tiles ? tiledSpans(*this, pixels.width(), area.width())
-                               : stretchedSpans(*this, pixels.width(), border.left(), border.right(), area.width());
-    const auto rows = tiles ? tiledSpans(*this, pixels.height(), area.height())
-                            : stretchedSpans(*this, pixels.height(), border.top(), border.bottom(), area.height());
+    const auto columns =
+        tiles ? tiledSpans(*this, pixels.width(), area.width())
+              : stretchedSpans(*this, pixels.width(), border.left(), border.right(), area.width(), pixelsPerUnit);
+    const auto rows =
+        tiles ? tiledSpans(*this, pixels.height(), area.height())
+              : stretchedSpans(*this, pixels.height(), border.top(), border.bottom(), area.height(), pixelsPerUnit);
     std::vector<Slice> slices;
     for (const Span& row : rows) {
         for (const Span& column : columns) {

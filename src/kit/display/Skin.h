@@ -42,7 +42,7 @@ struct Skin {
     Skin sized(qreal width, qreal height) const;
     bool isEmpty() const { return texture.isNull() && color.alpha() == 0; }
     /// What to draw where, to cover a rectangle of size `area`. Empty for a skin without a picture.
-    std::vector<Slice> slices(QSizeF area) const;
+    std::vector<Slice> slices(QSizeF area, qreal pixelsPerUnit = 1) const;
 
     bool operator==(const Skin&) const = default;
 

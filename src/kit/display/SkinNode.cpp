@@ -50,7 +50,7 @@ void SkinNode::add(QQuickWindow& window, const Skin& skin, const QRectF& area, q
         appendChildNode(node);
     }
 
-    const auto slices = skin.slices(area.size());
+    const auto slices = skin.slices(area.size(), pixelsPerUnit);
     if (slices.empty()) return;
     const QImage& image = skin.texture.image;
     const QSize size = uploadSize(skin, slices.front(), pixelsPerUnit);

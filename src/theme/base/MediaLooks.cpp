@@ -40,23 +40,38 @@ void Base::setMediaButtonStyles(Button& button, const PerState<Skin>& icons) {
 }
 
 void Base::setPlayPauseToggleButtonStyles(PlayPauseToggleButton& button) {
-    setMediaButtonStyles(button, {.up = playPauseButtonPlayUpIconTexture, .down = playPauseButtonPlayDownIconTexture, .selected = playPauseButtonPauseUpIconTexture, .selectedDown = playPauseButtonPauseDownIconTexture});
+    setMediaButtonStyles(button, {.up = playPauseButtonPlayUpIconTexture,
+                                  .down = playPauseButtonPlayDownIconTexture,
+                                  .selected = playPauseButtonPauseUpIconTexture,
+                                  .selectedDown = playPauseButtonPauseDownIconTexture});
 }
 
 void Base::setOverlayPlayPauseToggleButtonStyles(PlayPauseToggleButton& button) {
     // Nothing covers the picture while it plays.
     const Skin none;
-    button.setIcons({.up = overlayPlayPauseButtonPlayUpIconTexture, .down = overlayPlayPauseButtonPlayDownIconTexture, .disabled = none, .selected = none});
-    button.setSkins({.up = Skin::solid(rgb(VIDEO_OVERLAY_COLOR, VIDEO_OVERLAY_ALPHA), {1, 1}), .down = none, .disabled = none, .selected = none});
+    button.setIcons({.up = overlayPlayPauseButtonPlayUpIconTexture,
+                     .down = overlayPlayPauseButtonPlayDownIconTexture,
+                     .disabled = none,
+                     .selected = none});
+    button.setSkins({.up = Skin::solid(rgb(VIDEO_OVERLAY_COLOR, VIDEO_OVERLAY_ALPHA), {1, 1}),
+                     .down = none,
+                     .disabled = none,
+                     .selected = none});
     button.setHasLabel(false);
 }
 
 void Base::setFullScreenToggleButtonStyles(FullScreenToggleButton& button) {
-    setMediaButtonStyles(button, {.up = fullScreenToggleButtonEnterUpIconTexture, .down = fullScreenToggleButtonEnterDownIconTexture, .selected = fullScreenToggleButtonExitUpIconTexture, .selectedDown = fullScreenToggleButtonExitDownIconTexture});
+    setMediaButtonStyles(button, {.up = fullScreenToggleButtonEnterUpIconTexture,
+                                  .down = fullScreenToggleButtonEnterDownIconTexture,
+                                  .selected = fullScreenToggleButtonExitUpIconTexture,
+                                  .selectedDown = fullScreenToggleButtonExitDownIconTexture});
 }
 
 void Base::setMuteToggleButtonStyles(MuteToggleButton& button) {
-    setMediaButtonStyles(button, {.up = muteToggleButtonLoudUpIconTexture, .down = muteToggleButtonLoudDownIconTexture, .selected = muteToggleButtonMutedUpIconTexture, .selectedDown = muteToggleButtonMutedDownIconTexture});
+    setMediaButtonStyles(button, {.up = muteToggleButtonLoudUpIconTexture,
+                                  .down = muteToggleButtonLoudDownIconTexture,
+                                  .selected = muteToggleButtonMutedUpIconTexture,
+                                  .selectedDown = muteToggleButtonMutedDownIconTexture});
 }
 
 void Base::setSeekSliderStyles(SeekSlider& slider) {

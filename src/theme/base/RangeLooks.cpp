@@ -33,16 +33,19 @@ void Base::setTrackStyles(Button& track, qreal width, qreal height) {
 void Base::setProgressBarStyles(ProgressBarControl& bar) {
     bar.setSkins(bar.isVertical() ? sized(trackSkins(), smallControlSize, wideControlSize)
                                   : sized(trackSkins(), wideControlSize, smallControlSize),
-                 sized({.up = buttonUpSkinTextures, .disabled = buttonDisabledSkinTextures}, smallControlSize, smallControlSize));
+                 sized({.up = buttonUpSkinTextures, .disabled = buttonDisabledSkinTextures}, smallControlSize,
+                       smallControlSize));
 }
 
 void Base::setSliderStyles(Slider& slider) {
     if (slider.isVertical()) {
         slider.setMinSize(controlSize, slider.minSize().height());
-        slider.setTrackStyleNames(THEME_STYLE_NAME_VERTICAL_SLIDER_MINIMUM_TRACK, THEME_STYLE_NAME_VERTICAL_SLIDER_MAXIMUM_TRACK);
+        slider.setTrackStyleNames(THEME_STYLE_NAME_VERTICAL_SLIDER_MINIMUM_TRACK,
+                                  THEME_STYLE_NAME_VERTICAL_SLIDER_MAXIMUM_TRACK);
     } else {
         slider.setMinSize(slider.minSize().width(), controlSize);
-        slider.setTrackStyleNames(THEME_STYLE_NAME_HORIZONTAL_SLIDER_MINIMUM_TRACK, THEME_STYLE_NAME_HORIZONTAL_SLIDER_MAXIMUM_TRACK);
+        slider.setTrackStyleNames(THEME_STYLE_NAME_HORIZONTAL_SLIDER_MINIMUM_TRACK,
+                                  THEME_STYLE_NAME_HORIZONTAL_SLIDER_MAXIMUM_TRACK);
     }
 }
 
@@ -67,13 +70,17 @@ void Base::setNumericStepperStyles(NumericStepper& stepper) {
 }
 
 void Base::setNumericStepperTextInputStyles(TextInput& input) {
-    input.setSkins(sized({.up = backgroundSkinTextures, .disabled = backgroundDisabledSkinTextures, .focused = backgroundFocusedSkinTextures}, controlSize, controlSize));
+    input.setSkins(sized({.up = backgroundSkinTextures,
+                          .disabled = backgroundDisabledSkinTextures,
+                          .focused = backgroundFocusedSkinTextures},
+                         controlSize, controlSize));
     input.setMinSize(controlSize, controlSize);
     input.setMinTouchSize(gridSize, gridSize);
     input.setGap(smallGutterSize);
     input.setPadding(smallGutterSize);
     input.setEditable(false);
-    input.setFormats({.up = lightUIElementFormat.aligned(Align::Center), .disabled = lightUIDisabledElementFormat.aligned(Align::Center)});
+    input.setFormats({.up = lightUIElementFormat.aligned(Align::Center),
+                      .disabled = lightUIDisabledElementFormat.aligned(Align::Center)});
 }
 
 void Base::setNumericStepperButtonStyles(Button& button) {

@@ -5,7 +5,7 @@
 namespace mirea {
 namespace {
 
-class FrameTest : public KitTest {
+class DrawingTest : public KitTest {
 protected:
     /// The frames that the stage draws while another window draws ten.
     int framesMeanwhile() {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(FrameTest, AnIdleOrSuspendedStageDrawsNothing) {
+TEST_F(DrawingTest, AnIdleOrSuspendedStageDrawsNothing) {
     auto& scroller = stage.add<ScrollContainer>();
     scroller.setAnchors(Anchors::fill());
     auto& label = scroller.add<Label>(QString("前"));
@@ -45,6 +45,23 @@ TEST_F(FrameTest, AnIdleOrSuspendedStageDrawsNothing) {
     stage.setSuspended(false);
     EXPECT_GT(framesMeanwhile(), 0);
     EXPECT_EQ(framesMeanwhile(), 0);
+}
+
+TEST_F(DrawingTest, ASkinsRimIsEquallyThickAllRoundOnAScaledStage) {
+    window.resize(375, 667);
+    ASSERT_TRUE(waitUntil([this] { return stage.scale() < 1; }));
+    auto& line = stage.add<LayoutGroup>(HorizontalLayout{.gap = 7, .padding = Padding::all(10)});
+    const Texture plate = CustomTheme::texture("btn_scale9_background_selected");
+    for (int i = 0; i < 12; ++i) {
+        line.add<Image>(Skin::nineSlice(plate, {2, 2, 28, 28})).setFixedSize(41, 60);
+    }
+
+    const QImage picture = grab();
+    int rimPixels = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        rimPixels += picture.pixel(x, 25) == plate.image.pixel(1, 1) ? 1 : 0;
+    }
+    EXPECT_EQ(rimPixels, 2 * 12);
 }
 
 }  // namespace
