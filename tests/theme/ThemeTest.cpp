@@ -2,6 +2,45 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "kit/controls/Alert.h"
+#include "kit/controls/Button.h"
+#include "kit/controls/ButtonGroup.h"
+#include "kit/controls/Callout.h"
+#include "kit/controls/Check.h"
+#include "kit/controls/Drawers.h"
+#include "kit/controls/FullScreenToggleButton.h"
+#include "kit/controls/GroupedList.h"
+#include "kit/controls/GroupedListHeaderOrFooterRenderer.h"
+#include "kit/controls/GroupedListItemRenderer.h"
+#include "kit/controls/Header.h"
+#include "kit/controls/Label.h"
+#include "kit/controls/LayoutGroup.h"
+#include "kit/controls/LayoutGroupListItemRenderer.h"
+#include "kit/controls/List.h"
+#include "kit/controls/ListItemRenderer.h"
+#include "kit/controls/MuteToggleButton.h"
+#include "kit/controls/NumericStepper.h"
+#include "kit/controls/PageIndicator.h"
+#include "kit/controls/Panel.h"
+#include "kit/controls/PanelScreen.h"
+#include "kit/controls/PickerList.h"
+#include "kit/controls/PlayPauseToggleButton.h"
+#include "kit/controls/ProgressBarControl.h"
+#include "kit/controls/Radio.h"
+#include "kit/controls/ScrollContainer.h"
+#include "kit/controls/ScrollScreen.h"
+#include "kit/controls/ScrollText.h"
+#include "kit/controls/SeekSlider.h"
+#include "kit/controls/SimpleScrollBar.h"
+#include "kit/controls/Slider.h"
+#include "kit/controls/SpinnerList.h"
+#include "kit/controls/TabBar.h"
+#include "kit/controls/TextArea.h"
+#include "kit/controls/TextInput.h"
+#include "kit/controls/TextRenderer.h"
+#include "kit/controls/ToggleButton.h"
+#include "kit/controls/ToggleSwitch.h"
+#include "kit/controls/VolumeSlider.h"
 #include "support/ui/KitTest.h"
 
 namespace mirea {
@@ -34,6 +73,34 @@ std::size_t registrations() {
     return count;
 }
 
+class EmptyRow : public LayoutGroupListItemRenderer {
+    void commitData() override {}
+};
+
+using Makers = std::map<std::type_index, std::function<std::unique_ptr<Control>()>>;
+
+template <class... Kinds>
+Makers plainMakers() {
+    return {{typeid(Kinds), [] { return std::make_unique<Kinds>(); }}...};
+}
+
+Makers makersOfEveryKind() {
+    Makers makers =
+        plainMakers<Button, ButtonGroup, Check, FullScreenToggleButton, GroupedList, GroupedListHeaderOrFooterRenderer,
+                    GroupedListItemRenderer, Header, Label, LayoutGroup, List, ListItemRenderer, MuteToggleButton,
+                    NumericStepper, PageIndicator, Panel, PanelScreen, PickerList, PlayPauseToggleButton,
+                    ProgressBarControl, Radio, ScrollContainer, ScrollScreen, ScrollText, SeekSlider, Slider,
+                    SpinnerList, TabBar, TextArea, TextInput, TextRenderer, ToggleButton, ToggleSwitch, VolumeSlider>();
+    makers[typeid(Alert)] = [] { return std::make_unique<Alert>("題", "文", std::vector<ButtonGroup::Item>{{"OK"}}); };
+    makers[typeid(Callout)] = [] { return make<Callout>(Stage::current()); };
+    makers[typeid(Drawers)] = [] { return make<Drawers>(make<StackScreenNavigator>()); };
+    makers[typeid(LayoutGroupListItemRenderer)] = [] { return make<EmptyRow>(); };
+    makers[typeid(SimpleScrollBar)] = [] { return make<SimpleScrollBar>(Qt::Horizontal); };
+    return makers;
+}
+
+using ThemeTest = KitTest;
+
 /// A stage that has no theme yet.
 class ThemeLoadingTest : public testing::Test, public StageDriver {
 protected:
@@ -58,7 +125,29 @@ TEST_F(ThemeLoadingTest, ProgressReachesOneOnlyAfterCompleteWithEveryLookRegiste
     ASSERT_TRUE(waitUntil([] { return CustomTheme::_progressNum == 1; }));
 
     using testing::Pair;
-    EXPECT_THAT(progressAndLooks, ElementsAre(Pair(0.5, 0), Pair(0.5, registrations()), Pair(1, registrations())));
+    EXPECT_THAT(progressAndLooks, ElementsAre(Pair(0.5, 0), Pair(0.5, 90 + 122), Pair(1, 90 + 122)));
+}
+
+TEST_F(ThemeLoadingTest, TheBaseThemeAloneHasNinetyLooksOnThirtyEightKinds) {
+    TinsmithMobileThemeWithAssetManager theme(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(waitUntil([] { return registrations() > 0; }));
+    EXPECT_EQ(registrations(), 90);
+    EXPECT_EQ(StyleRegistry::current().looks().size(), 38);
+    theme.dispose();
+}
+
+TEST_F(ThemeTest, EveryLookAppliesWithoutAMissingPicture) {
+    const Makers makers = makersOfEveryKind();
+    const Complaints complaints;
+    for (const auto& [kind, looks] : StyleRegistry::current().looks()) {
+        for (const auto& [styleName, look] : looks) {
+            Control& control = stage.addChild(makers.at(kind)());
+            control.addStyleName(styleName);
+            stage.validate();
+            control.dispose();
+        }
+    }
+    EXPECT_THAT(Complaints::lines, testing::IsEmpty());
 }
 
 TEST_F(ThemeLoadingTest, AMissingAtlasOrPictureIsNamedAndEndsTheProgramWithAnError) {
