@@ -47,6 +47,9 @@ TEST_F(WebViewTest, ShowsAPageAsOnAPhoneAtAnyScale) {
         screenshot(QString("gallery-web-view-%1").arg(size.width()));
     }
 
+    EXPECT_THAT(texts(), testing::IsEmpty());
+    stage.interruptInput();
+
     server.always("next.html", Reply::with("").held());
     view.loadURL(server.url("next.html"));
     ASSERT_TRUE(server.waitFor("next.html"));

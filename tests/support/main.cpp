@@ -3,6 +3,16 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+// The web engine deletes one of its own objects by the wrong size when a page closes.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+// What the web engine, and the libraries that it starts, keep until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\nleak:libudev\n";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     // Tests need no display. To watch one, name another Qt platform in MIREA_TEST_QPA.

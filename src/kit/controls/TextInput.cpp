@@ -8,17 +8,19 @@ namespace {
 
 /// What shows above and below an input that has been scrolled into view.
 constexpr qreal REVEAL_MARGIN = 20;
+/// Marks an input and its editor. A cast cannot tell them, as it would crash on one of the web engine's items.
+constexpr auto IS_INPUT = "isInput";
 
 /// Whether the end of a touch that `grabber` holds leaves the focus alone: it goes to an input, or it has scrolled.
 bool keepsFocus(const QObject* grabber) {
-    return dynamic_cast<const TextInput*>(grabber) || dynamic_cast<const TextEditor*>(grabber) ||
-           (grabber && grabber->property("dragging").toBool());
+    return grabber && (grabber->property(IS_INPUT).toBool() || grabber->property("dragging").toBool());
 }
 
 }  // namespace
 
 TextInput::TextInput(QString text) : _text(std::move(text)) {
     setTouchable(true);
+    setProperty(IS_INPUT, true);
 }
 
 void TextInput::setText(const QString& text) {
@@ -81,6 +83,7 @@ bool TextInput::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 void TextInput::createEditor() {
     _editor = _scroller ? &_scroller->add<TextEditor>(true) : &addPart<TextEditor>(false);
+    _editor->setProperty(IS_INPUT, true);
     _editor->setAnchors(Anchors::fill());
     _editor->setText(_text);
     _editor->onChange(this, [this] {

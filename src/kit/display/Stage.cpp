@@ -16,7 +16,9 @@ constexpr qreal TABLET_MIN_INCHES = 3.5;
 
 Stage* currentStage = nullptr;
 
-void repaintAll(QQuickItem& item) {
+// The web engine's items have no run-time type information, which the sanitizer takes for a fault. So it is turned off
+// here and in `interruptInput`, the two places that may meet one.
+[[gnu::no_sanitize("vptr")]] void repaintAll(QQuickItem& item) {
     if (item.flags() & QQuickItem::ItemHasContents) item.update();
     for (QQuickItem* child : item.childItems()) {
         repaintAll(*child);
@@ -65,7 +67,7 @@ Density Stage::density() const {
     return {static_cast<int>(dotsPerInch / scale()), shortSide >= TABLET_MIN_INCHES, screen.devicePixelRatio()};
 }
 
-void Stage::interruptInput() {
+[[gnu::no_sanitize("vptr")]] void Stage::interruptInput() {
     if (QQuickItem* touched = window()->mouseGrabberItem()) touched->ungrabMouse();
     QGuiApplication::inputMethod()->commit();
     if (QQuickItem* focused = window()->activeFocusItem(); focused && isAncestorOf(focused)) focused->setFocus(false);

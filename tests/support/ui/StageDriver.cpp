@@ -9,6 +9,7 @@
 #include "kit/controls/ListBase.h"
 #include "kit/controls/TextInput.h"
 #include "kit/controls/TextRenderer.h"
+#include "kit/controls/WebView.h"
 
 namespace mirea {
 namespace {
@@ -21,7 +22,8 @@ void collectShown(const QQuickItem& item, std::vector<Control*>& found) {
     for (QQuickItem* child : item.childItems()) {
         if (!child->isVisible()) continue;
         if (auto* control = dynamic_cast<Control*>(child)) found.push_back(control);
-        collectShown(*child, found);
+        // The web engine's items have no run-time type information, so a cast would crash on them.
+        if (!dynamic_cast<WebView*>(child)) collectShown(*child, found);
     }
 }
 
