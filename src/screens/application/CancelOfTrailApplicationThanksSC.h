@@ -1,9 +1,14 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/AbstractThanksSC.h"
 
 namespace mirea {
 
-class CancelOfTrailApplicationThanksSC : public AbstractSC {};
+/// Says that the request to cancel an application has gone to the administrator.
+class CancelOfTrailApplicationThanksSC : public AbstractThanksSC {
+protected:
+    void initialize() override;
+    void implementsHeaderElements() override;
+};
 
 }  // namespace mirea

@@ -1,9 +1,23 @@
 #pragma once
 
 #include "screens/AbstractSC.h"
+#include "screens/ServerExchange.h"
 
 namespace mirea {
 
-class CancelOfTrialApplicationConfirmSC : public AbstractSC {};
+/// Shows an application once more, and sends the request to cancel it.
+class CancelOfTrialApplicationConfirmSC : public AbstractSC {
+protected:
+    void initialize() override;
+    void implementsHeaderElements() override;
+    void implementsFooterElements() override;
+    void button_triggerdHandeler(const Event& event) override;
+
+private:
+    void sendCancellation();
+
+    ServerExchange _exchange{*this};
+    Button* _cancelBtn = nullptr;
+};
 
 }  // namespace mirea

@@ -1,9 +1,17 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/search/AbstractUnitListSC.h"
 
 namespace mirea {
 
-class CheckHistorySC : public AbstractSC {};
+/// The units whose details the user has opened, as they stand now. They keep the server's order until they are sorted.
+class CheckHistorySC : public AbstractUnitListSC {
+protected:
+    void initialize() override;
+    std::string_view detailEvent(const Record& unit) const override;
+
+private:
+    void onJsonParseComplete(const Answer& answer);
+};
 
 }  // namespace mirea

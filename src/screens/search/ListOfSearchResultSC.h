@@ -1,9 +1,19 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/search/AbstractUnitListSC.h"
 
 namespace mirea {
 
-class ListOfSearchResultSC : public AbstractSC {};
+/// The units that a search finds, the cheapest first. Without a refinement it searches by the registered condition.
+class ListOfSearchResultSC : public AbstractUnitListSC {
+protected:
+    void initialize() override;
+    std::string_view detailEvent(const Record& /*unit*/) const override {
+        return ScreenList::SHOW_DETAIL_OF_SEARCH_RESULT;
+    }
+
+private:
+    void onJsonParseComplete(const Answer& answer);
+};
 
 }  // namespace mirea

@@ -1,6 +1,10 @@
 #include "kit/controls/LayoutGroupListItemRenderer.h"
 #include "kit/controls/List.h"
 #include "theme/app/CustomTheme.h"
+#include "utils/CheckHistoryArticleListItemRenderer.h"
+#include "utils/CustomArticleListItemRenderer.h"
+#include "utils/CustomCancelOfTrialApplicationArticleListItemRenderer.h"
+#include "utils/CustomTrialApplicationArticleListItemRenderer.h"
 
 namespace mirea {
 
@@ -20,23 +24,23 @@ void CustomTheme::setUnitListStyles(List& list) {
 
 void CustomTheme::setCustomArticleListStyles(List& list) {
     setUnitListStyles(list);
-    // list.setItemRendererType<CustomArticleListItemRenderer>();
+    list.setItemRendererType<CustomArticleListItemRenderer>();
 }
 
 void CustomTheme::setCheckHistoryScreenListStyles(List& list) {
     setUnitListStyles(list);
-    // list.setItemRendererType<CheckHistoryArticleListItemRenderer>();
+    list.setItemRendererType<CheckHistoryArticleListItemRenderer>();
 }
 
 void CustomTheme::setTrailApplicationArticleListStyles(List& list) {
     setUnitListStyles(list);
     list.setHasVariableRowHeight(false);
-    // list.setItemRendererType<CustomTrialApplicationArticleListItemRenderer>();
+    list.setItemRendererType<CustomTrialApplicationArticleListItemRenderer>();
 }
 
 void CustomTheme::setCancelOfTrailApplicationArticleListStyles(List& list) {
     setUnitListStyles(list);
-    // list.setItemRendererType<CustomCancelOfTrialApplicationArticleListItemRenderer>();
+    list.setItemRendererType<CustomCancelOfTrialApplicationArticleListItemRenderer>();
 }
 
 void CustomTheme::setCustomArticleListItemRendererStyles(LayoutGroupListItemRenderer& row) {
