@@ -11,6 +11,7 @@
 #include "platform/FixedGeolocation.h"
 #include "platform/SystemGeolocation.h"
 #include "platform/guarded.h"
+#include "platform/namesLocalFile.h"
 
 namespace mirea {
 namespace {
@@ -46,8 +47,8 @@ bool SystemDevice::isOnline() {
 
 void SystemDevice::openUrl(const QUrl& url) {
     // Addresses come from the server, and the system would as readily run a local file.
-    const bool namesLocalFile = url.isRelative() || url.isLocalFile() || url.scheme() == "qrc";
-    if (namesLocalFile || !url.isValid() || !QDesktopServices::openUrl(url)) qWarning("An address could not be opened");
+    if (namesLocalFile(url) || !url.isValid() || !QDesktopServices::openUrl(url))
+        qWarning("An address could not be opened");
 }
 
 std::unique_ptr<Geolocation> SystemDevice::createGeolocation() {

@@ -1,9 +1,16 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/search/DetailSearchResultSC.h"
 
 namespace mirea {
 
-class DetailOfTrialApplicationSC : public AbstractSC {};
+/// The detail of a unit that the user has applied for already, and so without the apply button.
+class DetailOfTrialApplicationSC : public DetailSearchResultSC {
+protected:
+    void implementsFooterElements() override {
+        DetailSearchResultSC::implementsFooterElements();
+        removeRightButton();
+    }
+};
 
 }  // namespace mirea

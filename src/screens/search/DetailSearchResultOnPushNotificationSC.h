@@ -1,9 +1,20 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "networkutil/PushDetailJsonPerseNetworkController.h"
+#include "screens/ServerExchange.h"
+#include "screens/search/AbstractDetailSC.h"
 
 namespace mirea {
 
-class DetailSearchResultOnPushNotificationSC : public AbstractSC {};
+/// The detail of the unit that an opened notification names, which it asks the server for.
+class DetailSearchResultOnPushNotificationSC : public AbstractDetailSC {
+protected:
+    void initialize() override;
+
+private:
+    void onJsonParseComplete(const Answer& answer);
+
+    ServerExchange _exchange{*this, PushDetailJsonPerseNetworkController::getInstance()};
+};
 
 }  // namespace mirea

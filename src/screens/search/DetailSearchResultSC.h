@@ -1,9 +1,13 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/search/AbstractDetailSC.h"
 
 namespace mirea {
 
-class DetailSearchResultSC : public AbstractSC {};
+/// The detail of the unit that the user chose in a list or among the recommended ones.
+class DetailSearchResultSC : public AbstractDetailSC {
+protected:
+    void initialize() override;
+};
 
 }  // namespace mirea

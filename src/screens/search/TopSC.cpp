@@ -1,9 +1,17 @@
 #include "screens/search/TopSC.h"
 
+#include "kit/display/Stage.h"
 #include "networkutil/PushNotificationController.h"
 #include "screens/ScreenController.h"
+#include "screens/widgets/EndlessCarousel.h"
 
 namespace mirea {
+namespace {
+
+/// Every tile exists and loads its picture at once, so an answer that has run away must not be shown whole.
+constexpr std::size_t MAX_TILES = 300;
+
+}  // namespace
 
 void TopSC::initialize() {
     AbstractSC::initialize();
@@ -46,8 +54,50 @@ void TopSC::onNewsJsonParseComplete(const Answer& answer) {
 
 void TopSC::allDataLoaded() {
     removeTopPadding();
+    addBanners();
     addNavigationButton(content(), "article_search_button", ScreenList::SHOW_SEARCH_ARTICLE_ENTRANCE)
         .setPercentWidth(80);
+    addRecommendedUnits();
+}
+
+void TopSC::addBanners() {
+    auto& band = add<LayoutGroup>();
+    band.setBackgroundSkin(Skin::solid(rgb(0xEEEEEE), {Stage::WIDTH, 280}));
+    auto& carousel = band.addChild(
+        std::make_unique<EndlessCarousel>("custom_banner_list", std::bind_front(&TopSC::onBannerClickHandler, this)));
+    carousel.setFixedSize(580, 250);
+    carousel.setAnchors({.top = 30, .horizontalCenter = 0});
+    carousel.start(_newsDataAry, 1);
+}
+
+void TopSC::addRecommendedUnits() {
+    std::erase_if(_recommendDataAry, std::mem_fn(&Record::empty));
+    if (_recommendDataAry.size() > MAX_TILES) _recommendDataAry.resize(MAX_TILES);
+
+    auto& block = add<LayoutGroup>(VerticalLayout{.gap = 20});
+    // The heading keeps its place when there are no tiles.
+    block.setMinSize(590, 0);
+    block.add<Label>("recommend_article_label", "★おすすめ物件情報");
+    auto& tiles = block.add<List>("recommend_article_list", _recommendDataAry);
+    tiles.onChange(this, [this, &tiles] { onRecommendListChangeHandler(tiles.selectedItem()); });
+}
+
+void TopSC::onBannerClickHandler(const Record& item) {
+    if (!item.text("danchi_id").isEmpty()) {
+        ScreenList::forSearchObj = Record{{"dn", item["danchi_id"]}};
+        dispatchEvent(ScreenList::SHOW_LIST_OF_SEARCH_RESULT);
+    } else if (!item.text("link_url").isEmpty()) {
+        ScreenController::showOuterPage(item.text("link_url"));
+    } else {
+        ScreenList::forNewsObj = item;
+        dispatchEvent(ScreenList::SHOW_NEWS);
+    }
+}
+
+void TopSC::onRecommendListChangeHandler(const Record* unit) {
+    if (!unit) return;
+    ScreenList::forDetailSCObj = *unit;
+    dispatchEvent(ScreenList::SHOW_DETAIL_OF_SEARCH_RESULT);
 }
 
 }  // namespace mirea

@@ -16,6 +16,10 @@ private:
     void onRecommendJsonParseComplete(const Answer& answer);
     void onNewsJsonParseComplete(const Answer& answer);
     void allDataLoaded();
+    void addBanners();
+    void addRecommendedUnits();
+    void onBannerClickHandler(const Record& item);
+    void onRecommendListChangeHandler(const Record* unit);
 
     ServerExchange _exchange{*this};
     Records _recommendDataAry;

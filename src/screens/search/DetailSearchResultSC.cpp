@@ -1,0 +1,10 @@
+#include "screens/search/DetailSearchResultSC.h"
+
+namespace mirea {
+
+void DetailSearchResultSC::initialize() {
+    AbstractDetailSC::initialize();
+    if (!_isJump && ScreenList::forDetailSCObj) showUnit(*ScreenList::forDetailSCObj);
+}
+
+}  // namespace mirea

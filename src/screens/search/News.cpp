@@ -1,0 +1,60 @@
+#include "screens/search/News.h"
+
+#include "kit/controls/ImageLoader.h"
+#include "screens/ScreenController.h"
+#include "utils/CheckUrlUtil.h"
+
+namespace mirea {
+
+std::vector<News::Piece> News::mySprlitStrReturnLabelAry(const QString& content) {
+    std::vector<Piece> pieces;
+    qsizetype start = 0;
+    const auto addTextUpTo = [&](qsizetype end) {
+        if (end > start) pieces.push_back({content.sliced(start, end - start)});
+    };
+    for (const QRegularExpressionMatch& address : CheckUrlUtil::addressPattern().globalMatch(content)) {
+        addTextUpTo(address.capturedStart());
+        pieces.push_back({address.captured(), true});
+        start = address.capturedEnd();
+    }
+    addTextUpTo(content.size());
+    return pieces;
+}
+
+void News::dispose() {
+    // A scroll that is cut short never completes, and would leave the links of the next news page dead.
+    ScreenController::isScroolingForNewsSC = false;
+    AbstractSC::dispose();
+}
+
+void News::initialize() {
+    AbstractSC::initialize();
+    if (!_isJump && ScreenList::forNewsObj) allDataLoaded(*ScreenList::forNewsObj);
+}
+
+void News::implementsHeaderElements() {
+    AbstractSC::implementsHeaderElements();
+    setTitle("ミレアからのお知らせ", "custom_panel_screen_header_middle_title");
+}
+
+void News::implementsFooterElements() {
+    AbstractSC::implementsFooterElements();
+    removeRightButton();
+}
+
+void News::allDataLoaded(const Record& item) {
+    LayoutGroup& column = addColumn(20);
+    column.add<ImageLoader>(item.text("news_image"));
+    column.add<Label>("common_big_label", item.text("title"));
+    for (const auto& [text, isLink] : mySprlitStrReturnLabelAry(item.text("content"))) {
+        if (isLink) {
+            column.add<Label>("cummon_label_for_html", CheckUrlUtil::CheckUrlLink(text));
+        } else {
+            column.add<Label>("common_label", text);
+        }
+    }
+    addEventListener(SCROLL_START, this, [] { ScreenController::isScroolingForNewsSC = true; });
+    addEventListener(SCROLL_COMPLETE, this, [] { ScreenController::isScroolingForNewsSC = false; });
+}
+
+}  // namespace mirea
