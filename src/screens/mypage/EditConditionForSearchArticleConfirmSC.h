@@ -1,9 +1,19 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/AbstractConfirmSC.h"
 
 namespace mirea {
 
-class EditConditionForSearchArticleConfirmSC : public AbstractSC {};
+/// Shows in words the search condition that its form has left, and registers it.
+class EditConditionForSearchArticleConfirmSC : public AbstractConfirmSC {
+public:
+    EditConditionForSearchArticleConfirmSC()
+        : AbstractConfirmSC(ScreenList::SHOW_EDIT_CONDITION_FOR_SEARCH_ARTICLE_THANKS) {}
+
+protected:
+    void initialize() override;
+    void implementsHeaderElements() override;
+    Request request() const override;
+};
 
 }  // namespace mirea

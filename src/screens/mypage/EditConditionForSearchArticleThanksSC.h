@@ -1,9 +1,15 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/AbstractThanksSC.h"
 
 namespace mirea {
 
-class EditConditionForSearchArticleThanksSC : public AbstractSC {};
+/// Says that the search condition is registered.
+class EditConditionForSearchArticleThanksSC : public AbstractThanksSC {
+protected:
+    void initialize() override;
+    void implementsHeaderElements() override;
+    void implementsFooterElements() override;
+};
 
 }  // namespace mirea

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Record.h"
+
+namespace mirea {
+
+// The search condition that a user registers, on its way from the form to the review and to the server.
+
+/// The values of `serach_genre`.
+inline constexpr int GENRE_CONDITIONS = 1;
+inline constexpr int GENRE_ESTATE_NAMES = 2;
+
+/// The form's record for these search fields: each rent bound becomes its picker's row, {text, nedan}.
+Record withRentRows(Record fields);
+/// The way back: the search fields of the form's record.
+Record withRentAmounts(Record condition);
+
+/// One paragraph of the review.
+struct ReviewBlock {
+    QString caption;
+    QString value;
+
+    bool operator==(const ReviewBlock&) const = default;
+};
+
+/// The form's two records in words. A block with nothing to say is left out.
+std::vector<ReviewBlock> describeConditions(const Record& condition);
+std::vector<ReviewBlock> describeEstateNames(const Record& estates);
+
+}  // namespace mirea
