@@ -120,6 +120,8 @@ TEST_F(GalleryTest, BaseContainersAndPopUps) {
     for (Scroller* scroller : all<Scroller>()) {
         scroller->scrollToPosition({50, 50}, 500ms);
     }
+    advance(100ms);
+    EXPECT_THAT(all<SimpleScrollBar>(), testing::Not(testing::IsEmpty()));
     exhibit("base-containers");
     EXPECT_EQ(frameOf(find("ヘッダー")).center().x(), frameOf(header).center().x());
 
