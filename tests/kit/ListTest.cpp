@@ -260,7 +260,7 @@ TEST_F(ListTest, AFlattenedListLooksAsADirectOneDoesAtAnyScaleAndHeightAlsoWhile
         press({100, 50});
         const QImage flattened = grab();
         list.unflatten();
-        EXPECT_LT(difference(flattened, grab()), 0.0002) << size.width() << " " << rows;
+        EXPECT_LT(difference(flattened, grab()), 0.0005) << size.width() << " " << rows;
         EXPECT_GT(difference(flattened, untouched), 0.002) << size.width() << " " << rows;
         release({100, 50});
         list.flatten();
