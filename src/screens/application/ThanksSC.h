@@ -1,9 +1,15 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/AbstractThanksSC.h"
 
 namespace mirea {
 
-class ThanksSC : public AbstractSC {};
+/// Says that the application is filed.
+class ThanksSC : public AbstractThanksSC {
+protected:
+    void initialize() override;
+    void implementsHeaderElements() override;
+    void implementsFooterElements() override;
+};
 
 }  // namespace mirea

@@ -1,9 +1,22 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/AbstractConfirmSC.h"
 
 namespace mirea {
 
-class TrialApplicationConfirmSC : public AbstractSC {};
+/// Shows an application for review, and files it.
+class TrialApplicationConfirmSC : public AbstractConfirmSC {
+public:
+    TrialApplicationConfirmSC() : AbstractConfirmSC(ScreenList::SHOW_THANKS) {}
+
+protected:
+    void initialize() override;
+    void implementsHeaderElements() override;
+    Request request() const override;
+
+private:
+    const Record _unit = ScreenList::forDetailSCObj.value_or(Record());
+    const Record _application = ScreenList::forTrialApplicationObj.value_or(Record());
+};
 
 }  // namespace mirea

@@ -1,9 +1,22 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/AbstractConfirmSC.h"
 
 namespace mirea {
 
-class EditPersonalInfoForTrialApplicationConfirmSC : public AbstractSC {};
+/// Shows one half of the personal information for review, and registers it. That also makes the user a general user or
+/// an agent.
+class EditPersonalInfoForTrialApplicationConfirmSC : public AbstractConfirmSC {
+public:
+    EditPersonalInfoForTrialApplicationConfirmSC();
+
+protected:
+    void initialize() override;
+    void implementsHeaderElements() override;
+    Request request() const override;
+
+private:
+    const Record _info;
+};
 
 }  // namespace mirea

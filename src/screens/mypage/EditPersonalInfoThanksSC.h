@@ -1,9 +1,15 @@
 #pragma once
 
-#include "screens/AbstractSC.h"
+#include "screens/AbstractThanksSC.h"
 
 namespace mirea {
 
-class EditPersonalInfoThanksSC : public AbstractSC {};
+/// Says that the personal information is registered.
+class EditPersonalInfoThanksSC : public AbstractThanksSC {
+protected:
+    void initialize() override;
+    void implementsHeaderElements() override;
+    void implementsFooterElements() override;
+};
 
 }  // namespace mirea

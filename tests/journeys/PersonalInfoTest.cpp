@@ -1,0 +1,167 @@
+#include "kit/controls/Label.h"
+#include "networkutil/UuidController.h"
+#include "support/ServerUser.h"
+#include "support/app/Applicant.h"
+#include "support/app/Journey.h"
+
+namespace mirea {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+constexpr auto INFO_SCRIPT = "user_data_get.php";
+constexpr auto GENERAL_SCRIPT = "user_data_regist.php";
+constexpr auto AGENT_SCRIPT = "gyousya_data_regist.php";
+constexpr auto GENERAL_MODE = "一般利用者向け";
+constexpr auto AGENT_MODE = "斡旋業者向け";
+constexpr auto MESSAGES = "common_label_alert";
+
+constexpr auto FORM = ScreenList::EDIT_PERSONAL_INFO_TRIAL_APPLICATION_SCREEN;
+constexpr auto REVIEW = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_CONFIRM_SCREEN;
+constexpr auto DONE = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_THANKS_SCREEN;
+
+class PersonalInfo : public Journey {
+protected:
+    Applicant user{*this};
+};
+
+TEST_F(PersonalInfo, AGeneralUsersRegistrationComesBackUnchangedAndPrefillsAnApplication) {
+    launch();
+    user.openPersonalInfo();
+    user.fillPersonalInfo();
+    const QStringList entered = user.entries();
+    user.screenshotPage("personal-info");
+    user.confirm();
+    EXPECT_THAT(user.reviewRows(), IsSupersetOf<QString>({"仮申込者情報", "氏名|春音 花子", "職業|その他（翻訳家）"}));
+    user.screenshotPage("personal-info-review");
+    user.send();
+    EXPECT_EQ(server.last(GENERAL_SCRIPT).fields, (Record{{"uuid", UuidController::uuid()},
+                                                          {"gyousya_mode_flg", "0"},
+                                                          {"model", "android"},
+                                                          {"shimei", "春音 花子"},
+                                                          {"furigana", "ハルネ ハナコ"},
+                                                          {"zip", "012-0034"},
+                                                          {"address", "ハルネ県若葉市緑町1-2\n緑荘 3号室"},
+                                                          {"tel", "012-345-6789"},
+                                                          {"keitai_tel", "090-0001-0002"},
+                                                          {"e_mail", "hanako+home@example.jp"},
+                                                          {"age", "34"},
+                                                          {"job", "翻訳家"},
+                                                          {"income", "400万円台"},
+                                                          {"osumai", "民間賃貸"},
+                                                          {"nyuukyo_yotei_num", "2"},
+                                                          {"family_num", "夫婦のみ"},
+                                                          {"parking_use", "使用しない"},
+                                                          {"contact_us", "メール"}}));
+    ASSERT_EQ(screen(), DONE);
+    screenshot("personal-info-done");
+
+    user.openPersonalInfo();
+    EXPECT_EQ(user.entries(), entered);
+    tapBack();
+    user.openApplication();
+    EXPECT_EQ(user.entries(), entered);
+}
+
+TEST_F(PersonalInfo, AnAgentsRegistrationComesBackUnchangedAndInItsMode) {
+    launch();
+    Settings::current().platform = Settings::IOS;
+    user.openPersonalInfo();
+    user.fillAgentInfo();
+    const QStringList entered = user.entries();
+    user.screenshotPage("agent-info");
+    user.confirm();
+    EXPECT_THAT(user.reviewRows(),
+                IsSupersetOf<QString>({"斡旋業者情報", "担当者電話番号|080 - 0003 - 0004",
+                                       "事務所電話番号|012 - 0005 - 0006", "免許証番号|(3)第12345号"}));
+    user.screenshotPage("agent-info-review");
+    user.send();
+    EXPECT_EQ(server.last(AGENT_SCRIPT).fields,
+              (Record{{"uuid", UuidController::uuid()},
+                      {"gyousya_mode_flg", "1"},
+                      {"model", "IOS"},
+                      {"gyousya_mei", "若葉不動産"},
+                      {"gyousya_furigana", "ワカバフドウサン"},
+                      {"tantousya", "森 一郎"},
+                      {"tantousya_tel", "080-0003-0004"},
+                      {"gyousya_mail", "mori@wakaba.example"},
+                      {"gyousya_address", "ハルネ県若葉市本町4-5"},
+                      {"gyousya_tel", "012-0005-0006"},
+                      {"gyousya_president", "若葉 大樹"},
+                      {"license_genre", "ハルネ県知事免許"},
+                      {"license_num", "(3)第12345号"},
+                      {"kamei_association", "公益社団法人全日本不動産協会,公益社団法人ハルネ県宅地建物取引業協会"}}));
+
+    user.openPersonalInfo();
+    EXPECT_EQ(user.entries(), entered);
+    tap("公益社団法人全日本不動産協会");
+    user.confirm();
+    user.send();
+    EXPECT_EQ(server.last(AGENT_SCRIPT).fields.text("kamei_association"), "公益社団法人ハルネ県宅地建物取引業協会");
+}
+
+TEST_F(PersonalInfo, AnEarlierRunsRegistrationSetsTheModeOfAnApplicationUntilTheNextOne) {
+    const ServerUser earlier(*devServer);
+    earlier.post(GENERAL_SCRIPT, {{"gyousya_mode_flg", 0}, {"shimei", "森 一郎"}});
+    earlier.post(AGENT_SCRIPT, {{"gyousya_mode_flg", 1}, {"gyousya_mei", "若葉不動産"}});
+    store.setItem("uuid", QByteArray::fromHex(earlier.uuid().toLatin1()));
+    launch();
+    user.openApplication();
+    EXPECT_THAT(user.reviewRows(), Contains("斡旋業者名|若葉不動産"));
+
+    chooseInMenu("個人情報を編集する");
+    EXPECT_EQ(user.entries(), QStringList{"若葉不動産"});
+    tap(GENERAL_MODE);
+    user.confirm();
+    user.send();
+    user.openApplication();
+    EXPECT_FALSE(shows("斡旋業者名"));
+    EXPECT_EQ(user.entries(), QStringList{"森 一郎"});
+}
+
+TEST_F(PersonalInfo, EachModeKeepsItsEntriesAndOnlyTheShownOneIsChecked) {
+    launch();
+    user.openPersonalInfo();
+    user.enter("E-mailアドレス", {"a@example.jp"});
+    user.confirm();
+    finishAnimations();
+    screenshot("personal-info-message");
+    tap(AGENT_MODE);
+    EXPECT_FALSE(shows(MESSAGES));
+    user.enter("斡旋業者名", {"若葉"});
+    compose("ふどうさん");
+    tap(GENERAL_MODE);
+    EXPECT_EQ(find<Label>(MESSAGES).text(), "「メールアドレス（確認用）」が入力されていません。");
+    EXPECT_EQ(user.entries(), QStringList{"a@example.jp"});
+
+    tap(AGENT_MODE);
+    user.confirm();
+    server.once(AGENT_SCRIPT, Reply::with(R"({"error":"調整中です。"})"));
+    user.send();
+    tap("OK");
+    ASSERT_EQ(screen(), REVIEW);
+    const Record sent = server.last(AGENT_SCRIPT).fields;
+    EXPECT_EQ((QStringList{sent.text("gyousya_tel"), sent.text("license_num")}), (QStringList{"--", "()"}));
+    tapBack();
+    EXPECT_EQ(user.entries(), QStringList{"若葉ふどうさん"});
+    EXPECT_EQ(server.requests(INFO_SCRIPT).size(), 1U);
+}
+
+TEST_F(PersonalInfo, ALoadThatFailsBuildsNoFormThatCouldOverwriteTheRegistration) {
+    launch();
+    server.once(INFO_SCRIPT, Reply::with("[]"));
+    user.openPersonalInfo();
+    EXPECT_THAT(alert(), HasText("0004"));
+    tap("OK");
+
+    server.once(INFO_SCRIPT, Reply::with(R"({"error":"調整中です。"})"));
+    tap("仮申込み用条件登録");
+    tap("OK");
+    user.confirm();
+    EXPECT_EQ(screen(), FORM);
+    EXPECT_FALSE(shows(GENERAL_MODE));
+}
+
+}  // namespace
+}  // namespace mirea
