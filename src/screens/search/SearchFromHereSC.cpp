@@ -28,10 +28,13 @@ void SearchFromHereSC::addChoices() {
 }
 
 void SearchFromHereSC::setRadios() {
-    auto& column = add<LayoutGroup>(VerticalLayout{.gap = CONTENT_GAP});
+    auto& column = add<LayoutGroup>(VerticalLayout{.align = Align::Stretch});
     column.setFixedWidth(350);
     for (const Distance& distance : DISTANCES) {
-        column.add<Radio>("custom_radio", distance.label, _toggleGroup);
+        // The space between the radios is padding, so that a finger need not hit the small mark or its label.
+        auto& radio = column.add<Radio>("custom_radio", distance.label, _toggleGroup);
+        radio.setPadding(Padding::symmetric(25, 0));
+        radio.setAlign(Align::Start);
     }
 }
 
