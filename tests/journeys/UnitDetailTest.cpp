@@ -90,6 +90,11 @@ TEST_F(UnitDetail, LongHeaderTextsKeepClearOfThePrice) {
               frameOf(find("detail_screen_price_option_label")).left());
 }
 
+TEST_F(UnitDetail, ARunawayTextIsCutShort) {
+    openUnit(QString(R"("dan_aspect": "%1")").arg(QString(50'000, u'長')));
+    EXPECT_TRUE(shows(QString(10'000, u'長') + "…"));
+}
+
 TEST_F(UnitDetail, ThePicturesBeginWithTheFirstAndEnlargeOnATap) {
     openUnitWithRooms("ABC");
     EXPECT_EQ(carouselState(), "A 1/3");

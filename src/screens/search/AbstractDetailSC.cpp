@@ -13,6 +13,7 @@
 #include "screens/widgets/EndlessCarousel.h"
 #include "utils/AlertController.h"
 #include "utils/mapLink.h"
+#include "utils/shortened.h"
 #include "utils/unitName.h"
 
 namespace mirea {
@@ -21,6 +22,7 @@ namespace {
 constexpr qreal PAGE_WIDTH = 600;
 constexpr qreal SECTION_GAP = 10;
 constexpr qreal BAND_HEIGHT = 280;
+constexpr qreal BAND_INSET = 10;
 /// The dots stand below the band's picture and caption.
 constexpr qreal DOTS_HEIGHT = 30;
 constexpr qreal ENLARGED_WIDTH = 512;
@@ -55,7 +57,9 @@ void AbstractDetailSC::button_triggerdHandeler(const Event& event) {
 }
 
 void AbstractDetailSC::showUnit(const Record& unit) {
-    _unit = unit;
+    for (const auto& [key, value] : unit) {
+        _unit.set(key, shortened(value.text()));
+    }
     // A store that cannot be written is no reason to withhold the page.
     guarded([&] { HistoryContoller::getInstance().setHistory(unit.text("jyuto_id")); });
     setHeaderElements();
@@ -92,7 +96,8 @@ void AbstractDetailSC::setBanner() {
     auto& carousel = content().addChild(std::make_unique<EndlessCarousel>(
         "detail_page_banner_list", std::bind_front(&AbstractDetailSC::showEnlargedPicture, this)));
     carousel.setBackgroundSkin(Skin::solid(rgb(0xEEEEEE)));
-    carousel.setFixedSize(PAGE_WIDTH, BAND_HEIGHT + (turns ? DOTS_HEIGHT : 0));
+    carousel.setPadding({.top = BAND_INSET});
+    carousel.setFixedSize(PAGE_WIDTH, BAND_INSET + BAND_HEIGHT + (turns ? DOTS_HEIGHT : BAND_INSET));
     carousel.setEnabled(turns);
     carousel.start(pages, 0);
 }

@@ -3,6 +3,7 @@
 #include "kit/controls/ImageLoader.h"
 #include "screens/ScreenController.h"
 #include "utils/CheckUrlUtil.h"
+#include "utils/shortened.h"
 
 namespace mirea {
 
@@ -45,8 +46,8 @@ void News::implementsFooterElements() {
 void News::allDataLoaded(const Record& item) {
     LayoutGroup& column = addColumn(20);
     column.add<ImageLoader>(item.text("news_image"));
-    column.add<Label>("common_big_label", item.text("title"));
-    for (const auto& [text, isLink] : mySprlitStrReturnLabelAry(item.text("content"))) {
+    column.add<Label>("common_big_label", shortened(item.text("title")));
+    for (const auto& [text, isLink] : mySprlitStrReturnLabelAry(shortened(item.text("content")))) {
         if (isLink) {
             column.add<Label>("cummon_label_for_html", CheckUrlUtil::CheckUrlLink(text));
         } else {
