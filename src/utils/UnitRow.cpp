@@ -2,9 +2,9 @@
 
 #include "screens/ScreenList.h"
 #include "theme/app/CustomTheme.h"
-#include "utils/AddCommaForPrice.h"
 #include "utils/ObjectClone.h"
 #include "utils/featureIcons.h"
+#include "utils/rentText.h"
 #include "utils/unitName.h"
 
 namespace mirea {
@@ -57,7 +57,7 @@ void UnitRow::commitData() {
     const Record shown = unit();
     setLine(_articleLabel, unitName(shown));
     _imgLoader.setSource(shown.text("tou_img"));
-    setLine(_priceLabel, AddCommaForPrice::addComma(shown.text("s_rent").left(MAX_LINE_LENGTH)) + "円");
+    setLine(_priceLabel, rentText(shown));
     setLine(_placeLabel, shown.text("address"));
     setLine(_floorPlansLabel, shown.text("madori_id") + "(" + shown.text("menseki") + "㎡)");
     _traderNoticeIcon.setShown(shown.text("yokoku_flg") == "t");

@@ -173,9 +173,11 @@ TEST_F(UnitList, AfterAServerErrorThereIsNothingToSortOrRefine) {
 
 TEST_F(UnitList, LongTextsStayOnTheirLinesAndClearOfTheCornerMarks) {
     const QString huge = QString("とても長い\n名前").repeated(50'000);
-    QJsonObject crowded{{"dan_name", huge},    {"address", huge},           {"madori_id", huge}, {"yokoku_flg", "t"},
-                        {"betuwaku_flg", "t"}, {"kind_id", "定期借家住宅"}, {"reform", "1,2"},   {"baria_id", "対応"},
-                        {"free_rent", "2"},    {"s_rent", QString(30, '9')}};
+    QJsonObject crowded{{"dan_name", huge},    {"address", huge},
+                        {"madori_id", huge},   {"yokoku_flg", "t"},
+                        {"betuwaku_flg", "t"}, {"kind_id", "定期借家住宅"},
+                        {"reform", "1,2"},     {"baria_id", "対応"},
+                        {"free_rent", "2"},    {"s_rent", QString(300'000, '9')}};
     for (const char* flag : {"tanshin", "ev", "eq_kanrinin", "recom"}) {
         crowded.insert(flag, "t");
     }

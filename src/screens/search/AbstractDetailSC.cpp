@@ -13,6 +13,7 @@
 #include "screens/widgets/EndlessCarousel.h"
 #include "utils/AlertController.h"
 #include "utils/mapLink.h"
+#include "utils/rentText.h"
 #include "utils/shortened.h"
 #include "utils/unitName.h"
 

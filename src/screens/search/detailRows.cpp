@@ -6,6 +6,7 @@
 
 #include "networkutil/BlockUtil.h"
 #include "utils/AddCommaForPrice.h"
+#include "utils/rentText.h"
 #include "utils/unitName.h"
 
 namespace mirea {
@@ -105,10 +106,6 @@ QString areaName(const Record& unit) {
 }
 
 }  // namespace
-
-QString rentText(const Record& unit) {
-    return AddCommaForPrice::addComma(unit.text("s_rent")) + "円";
-}
 
 QString floorPlanText(const Record& unit) {
     return unit.text("madori_id") + "（専有面積：" + unit.text("menseki") + "㎡）";

@@ -15,7 +15,6 @@ struct DetailRow {
 };
 using DetailRows = std::vector<DetailRow>;
 
-QString rentText(const Record& unit);
 QString floorPlanText(const Record& unit);
 
 DetailRows mainInfoRows(const Record& unit);
