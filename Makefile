@@ -9,9 +9,10 @@ build: build/build.ninja
 run: build
 	tools/run.sh
 
-test: build/sanitize/build.ninja
+# Everything runs under the sanitizers, but the test in a real window, which gets the program as it ships.
+test: build build/sanitize/build.ninja
 	cmake --build --preset sanitize
-	ctest --preset sanitize --parallel $(shell nproc)
+	MIREA_PROGRAM=$(CURDIR)/build/mirea ctest --preset sanitize --parallel $(shell nproc)
 
 screenshots:
 	rm -rf build/screenshots

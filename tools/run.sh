@@ -8,4 +8,11 @@ source "$root/tools/server.sh"
 
 start_server "$root/build/mirea-server" "$root/build/run/server.db"
 echo "Development server: $MIREA_BASE_URL"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "There is no display, so the app runs offscreen."
+    cmake --build "$root/build" --target mirea-tour
+    MIREA_SCREENSHOTS=$root/build/screenshots "$root/build/mirea-tour"
+    echo "Pictures of what it showed are in build/screenshots/."
+    exit
+fi
 MIREA_DATA_DIR=${MIREA_DATA_DIR:-$root/build/run/data} "$root/build/mirea" "$@"

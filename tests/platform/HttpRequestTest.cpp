@@ -1,13 +1,12 @@
 #include <QLocale>
-#include <QProcess>
 #include <QSslConfiguration>
-#include <QSslKey>
 
 #include <gmock/gmock.h>
 
 #include "platform/HttpRequest.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
+#include "support/certificates.h"
 #include "support/waitUntil.h"
 
 namespace mirea {
@@ -19,28 +18,6 @@ using testing::IsEmpty;
 constexpr auto COMPLETE = HttpRequest::COMPLETE;
 constexpr auto IO_ERROR = HttpRequest::IO_ERROR;
 constexpr auto SECURITY_ERROR = HttpRequest::SECURITY_ERROR;
-
-QSslConfiguration selfSignedFor(const QString& address) {
-    QProcess openssl;
-    openssl.start("openssl",
-                  QProcess::splitCommand("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout - "
-                                         "-subj /CN=" +
-                                         address + " -addext subjectAltName=IP:" + address));
-    EXPECT_TRUE(openssl.waitForFinished());
-    const QByteArray pem = openssl.readAllStandardOutput();
-    QSslConfiguration tls;
-    tls.setLocalCertificate(QSslCertificate(pem));
-    tls.setPrivateKey(QSslKey(pem, QSsl::Ec));
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-    return tls;
-}
-
-QSslConfiguration trusted(const QSslConfiguration& tls) {
-    auto defaults = QSslConfiguration::defaultConfiguration();
-    defaults.setCaCertificates({tls.localCertificate()});
-    QSslConfiguration::setDefaultConfiguration(defaults);
-    return tls;
-}
 
 class Http : public QObject, public testing::Test {
 protected:
