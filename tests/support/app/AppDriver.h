@@ -4,6 +4,7 @@
 
 #include "RuvApp.h"
 #include "platform/SealedStore.h"
+#include "platform/Settings.h"
 #include "support/DevServer.h"
 #include "support/FakeDevice.h"
 #include "support/ScriptedServer.h"
