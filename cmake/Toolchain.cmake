@@ -38,6 +38,43 @@ function(mirea_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Most of a source's compile time goes into Qt's templates, whatever it holds. So the sources of a folder are compiled,
+# and linted, a batch at a time, and their file-local names must differ. CMake's own unity build would do the same
+# with absolute paths, which ccache cannot share between checkouts.
+option(MIREA_BATCHES "Compile the sources of a folder in batches" ON)
+set(MIREA_BATCH_SIZE 12)
+
+function(mirea_batch target)
+    if(NOT MIREA_BATCHES)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "^${PROJECT_SOURCE_DIR}/.*\\.cpp$")
+    set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+
+    set(batches)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER ${folder} folder)
+        list(APPEND sources_of_${folder} ${source})
+        list(LENGTH sources_of_${folder} count)
+        math(EXPR number "(${count} - 1) / ${MIREA_BATCH_SIZE}")
+        list(APPEND batches ${folder}_${number})
+        file(RELATIVE_PATH path ${PROJECT_BINARY_DIR}/batches ${source})
+        string(APPEND text_of_${folder}_${number} "#include \"${path}\"  // NOLINT(bugprone-suspicious-include)\n")
+    endforeach()
+
+    list(REMOVE_DUPLICATES batches)
+    foreach(batch IN LISTS batches)
+        set(file ${PROJECT_BINARY_DIR}/batches/${target}_${batch}.cpp)
+        file(CONFIGURE OUTPUT ${file} CONTENT "@text_of_${batch}@" @ONLY)
+        target_sources(${target} PRIVATE ${file})
+    endforeach()
+    # GCC takes an included source for a header, in which a file-local type would be a mistake.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 set(MIREA_CORE_HEADERS <QObject> <QPointer> <QString> <QStringList> <QUrl> <algorithm> <functional> <map> <memory>
     <optional> <variant> <vector>)
 set(MIREA_QUICK_HEADERS ${MIREA_CORE_HEADERS} <QGuiApplication> <QImage> <QQuickItem> <QQuickWindow>)

@@ -7,8 +7,8 @@ namespace {
 
 constexpr QRgb ENAMEL = 0xFCFCFA;
 constexpr QRgb ENAMEL_SHADE = 0xE3E8EA;
-constexpr QRgb STEEL = 0xAEB8BF;
-constexpr QRgb WATER = 0xA6DBEA;
+constexpr QRgb STAINLESS = 0xAEB8BF;
+constexpr QRgb BATH_WATER = 0xA6DBEA;
 
 }  // namespace
 
@@ -36,8 +36,8 @@ void drawKitchen(Canvas& canvas, const Unit& unit) {
     canvas.box(tiles, ENAMEL);
     canvas.grid(tiles, 14, 5, ENAMEL_SHADE, 2);
     interior.cabinet({50, 70, 360, 120}, 4, decor.fabric.lighter(122));
-    canvas.box({470, 22, 64, 110}, STEEL);
-    canvas.polygon({{462, 128}, {542, 128}, {584, 186}, {420, 186}}, Colour(STEEL).lighter(110));
+    canvas.box({470, 22, 64, 110}, STAINLESS);
+    canvas.polygon({{462, 128}, {542, 128}, {584, 186}, {420, 186}}, Colour(STAINLESS).lighter(110));
     interior.shelf({240, 262}, 150);
     interior.tap({130, 326});
     canvas.box({462, 276, 78, 42}, decor.accent, 10);
@@ -47,7 +47,7 @@ void drawKitchen(Canvas& canvas, const Unit& unit) {
     interior.shadow({400, 480}, 660);
     interior.cabinet({50, 336, 540, 144}, 5, decor.fabric);
     canvas.box({42, 324, 556, 16}, decor.wood, 4);
-    canvas.box({90, 322, 130, 8}, STEEL, 3);
+    canvas.box({90, 322, 130, 8}, STAINLESS, 3);
     interior.cabinet({620, 160, 136, 190}, 1, ENAMEL);
     interior.cabinet({620, 348, 136, 132}, 1, ENAMEL);
     interior.plant({688, 160}, 0.4);
@@ -103,15 +103,15 @@ void drawBath(Canvas& canvas, const Unit& unit) {
     interior.window({420, 90, 250, 130});
     interior.mirror({80, 120, 110, 210});
     interior.shelf({70, 400}, 150);
-    canvas.line({{260, 370}, {260, 110}, {276, 92}, {320, 92}}, STEEL, 8);
-    canvas.polygon({{310, 92}, {330, 92}, {348, 116}, {292, 116}}, STEEL);
+    canvas.line({{260, 370}, {260, 110}, {276, 92}, {320, 92}}, STAINLESS, 8);
+    canvas.polygon({{310, 92}, {330, 92}, {348, 116}, {292, 116}}, STAINLESS);
     for (const double x : {-20.0, 0.0, 20.0})
-        canvas.line({{320 + x, 130}, {320 + x * 2, 250}}, WATER, 4, Qt::DotLine);
+        canvas.line({{320 + x, 130}, {320 + x * 2, 250}}, BATH_WATER, 4, Qt::DotLine);
     interior.shadow({530, 522}, 430);
     canvas.box({320, 370, 430, 152}, ENAMEL, 40);
     canvas.box({350, 486, 370, 8}, ENAMEL_SHADE, 4);
     canvas.box({306, 346, 458, 52}, ENAMEL_SHADE, 26);
-    canvas.box({330, 355, 410, 30}, WATER, 15);
+    canvas.box({330, 355, 410, 30}, BATH_WATER, 15);
     for (const double x : {610.0, 636.0, 664.0})
         canvas.disc({x, 358}, x == 636 ? 21 : 14, WHITE);
     canvas.oval({470, 360}, 20, 13, 0xF8CE46);
@@ -131,9 +131,9 @@ void drawWashroom(Canvas& canvas, const Unit& unit) {
     canvas.box({160, 314, 270, 38}, ENAMEL, 12);
     canvas.box({480, 290, 180, 206}, ENAMEL, 14);
     canvas.box({496, 306, 90, 14}, ENAMEL_SHADE, 5);
-    canvas.disc({634, 313}, 10, STEEL);
-    canvas.disc({570, 408}, 62, STEEL);
-    canvas.disc({570, 408}, 48, WATER);
+    canvas.disc({634, 313}, 10, STAINLESS);
+    canvas.disc({570, 408}, 62, STAINLESS);
+    canvas.disc({570, 408}, 48, BATH_WATER);
     canvas.oval({554, 390}, 14, 9, Colour(WHITE).faded(60));
     interior.shelf({478, 190}, 184);
     interior.plant({735, 520}, 0.8);
@@ -154,9 +154,9 @@ void drawToilet(Canvas& canvas, const Unit& unit) {
     canvas.oval({400, 345}, 58, 72, ENAMEL);
     canvas.oval({400, 444}, 78, 54, ENAMEL);
     canvas.oval({400, 420}, 84, 26, ENAMEL_SHADE);
-    canvas.oval({400, 418}, 52, 13, WATER);
+    canvas.oval({400, 418}, 52, 13, BATH_WATER);
     canvas.box({540, 330, 52, 62}, WHITE, 8);
-    canvas.box({534, 322, 64, 18}, STEEL, 6);
+    canvas.box({534, 322, 64, 18}, STAINLESS, 6);
     interior.plant({680, 520}, 0.9);
 }
 

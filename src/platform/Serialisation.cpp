@@ -8,7 +8,7 @@ namespace {
 
 enum class Tag : quint8 { Absent, Null, Bool, Number, Text, List, Record };
 
-constexpr auto FORMAT = QDataStream::Qt_6_0;
+constexpr auto STREAM_VERSION = QDataStream::Qt_6_0;
 constexpr int MAX_DEPTH = 512;
 
 void write(QDataStream& out, const Value& value) {
@@ -77,14 +77,14 @@ Value read(QDataStream& in, int depth) {
 QByteArray serialise(const Value& value) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(FORMAT);
+    out.setVersion(STREAM_VERSION);
     write(out, value);
     return bytes;
 }
 
 Value deserialise(const QByteArray& bytes) {
     QDataStream in(bytes);
-    in.setVersion(FORMAT);
+    in.setVersion(STREAM_VERSION);
     Value value = read(in, 0);
     if (!in.atEnd()) throw SerialisationError();
     return value;
