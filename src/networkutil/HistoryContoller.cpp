@@ -5,20 +5,20 @@
 namespace mirea {
 namespace {
 
-constexpr std::string_view STORE_KEY = "history";
+constexpr std::string_view HISTORY_KEY = "history";
 constexpr int MAX_UNITS = 20;
 
 }  // namespace
 
 QString HistoryContoller::history() const {
-    return SealedStore::current().getItem(STORE_KEY).value_or(QByteArray());
+    return SealedStore::current().getItem(HISTORY_KEY).value_or(QByteArray());
 }
 
 void HistoryContoller::setHistory(const QString& unitId) {
     if (unitId.isEmpty()) return;
     QStringList ids = QStringList{unitId} + history().split(',', Qt::SkipEmptyParts);
     ids.removeDuplicates();
-    SealedStore::current().setItem(STORE_KEY, ids.mid(0, MAX_UNITS).join(',').toUtf8());
+    SealedStore::current().setItem(HISTORY_KEY, ids.mid(0, MAX_UNITS).join(',').toUtf8());
 }
 
 }  // namespace mirea

@@ -11,7 +11,7 @@
 namespace mirea {
 namespace {
 
-constexpr std::string_view STORE_KEY = "tokenID";
+constexpr std::string_view TOKEN_KEY = "tokenID";
 
 /// Leaving one of these loses what the user has typed, so a notification asks first.
 constexpr std::string_view DATA_ENTRY_SCREENS[] = {
@@ -73,7 +73,7 @@ void PushNotificationController::resetChain() {
 }
 
 QString PushNotificationController::tokenID() {
-    return SealedStore::current().getItem(STORE_KEY).value_or(QByteArray());
+    return SealedStore::current().getItem(TOKEN_KEY).value_or(QByteArray());
 }
 
 void PushNotificationController::downLoad(const Endpoint& endpoint, const Record& fields) {
@@ -107,7 +107,7 @@ void PushNotificationController::registerNotifications() {
 
 void PushNotificationController::pn_registerSuccessHandler(const Event& event) {
     isPushServerRegistered = true;
-    SealedStore::current().setItem(STORE_KEY, event.data.text().toUtf8());
+    SealedStore::current().setItem(TOKEN_KEY, event.data.text().toUtf8());
     registerToMireaServer();
 }
 

@@ -5,7 +5,7 @@
 namespace mirea {
 namespace {
 
-constexpr std::string_view STORE_KEY = "uuid";
+constexpr std::string_view UUID_KEY = "uuid";
 
 QByteArray bytesOf(const QString& identity) {
     const QByteArray digits = identity.toUtf8().toLower();
@@ -17,12 +17,12 @@ QByteArray bytesOf(const QString& identity) {
 }  // namespace
 
 QString UuidController::uuid() {
-    return SealedStore::current().getItem(STORE_KEY).value_or(QByteArray()).toHex();
+    return SealedStore::current().getItem(UUID_KEY).value_or(QByteArray()).toHex();
 }
 
 void UuidController::readAnswer() {
     parseJson(firstObject(), [](std::string_view key, const Value& value) {
-        if (key == "uuid") SealedStore::current().setItem(STORE_KEY, bytesOf(value.text()));
+        if (key == "uuid") SealedStore::current().setItem(UUID_KEY, bytesOf(value.text()));
     });
     dispatchEvent(UUID_PARSE_SUCCESS, callbackData());
 }

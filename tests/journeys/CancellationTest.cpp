@@ -8,13 +8,13 @@ namespace {
 
 using testing::IsSupersetOf;
 
-constexpr auto ROW = "custom_article_list_item_renderer";
+constexpr auto APPLICATION_ROW = "custom_article_list_item_renderer";
 constexpr auto LIST = "trial_application_article_list";
 constexpr auto SHOW_DETAIL = "物件の詳細を見る";
 constexpr auto CANCEL = "仮申込みをキャンセルする";
 constexpr auto CONFIRM = " 仮申込みをキャンセルする ";
 constexpr auto CANCELING = "ただいまキャンセル依頼中です";
-constexpr auto LIST_SCRIPT = "user_yoyaku_list.php";
+constexpr auto APPLICATIONS_SCRIPT = "user_yoyaku_list.php";
 constexpr auto CANCEL_SCRIPT = "user_yoyaku_cansel.php";
 
 class Cancellation : public Journey {
@@ -37,13 +37,13 @@ protected:
 TEST_F(Cancellation, ACancelledApplicationStaysListedWithItsButtonsCovered) {
     openConfirmation();
     screenshot("cancel-confirm");
-    const QStringList row = texts(&find(ROW));
+    const QStringList row = texts(&find(APPLICATION_ROW));
     tap(CONFIRM);
     EXPECT_EQ(server.last(CANCEL_SCRIPT).fields,
               (Record{{"jyuto_id", "1"}, {"get_id", "1"}, {"uuid", UuidController::uuid()}}));
     ASSERT_EQ(screen(), ScreenList::CANCEL_OF_TRIAL_APPLICATION_THANKS_SCREEN);
     screenshot("cancel-done");
-    EXPECT_EQ(texts(&find(ROW)), row);
+    EXPECT_EQ(texts(&find(APPLICATION_ROW)), row);
     EXPECT_FALSE(shows("custom_panel_screen_footer_back_button"));
 
     tap("my_page_button");
@@ -90,16 +90,16 @@ TEST_F(Cancellation, ASecondPressSendsNothingEvenWhenTheOverlayHasGone) {
 }
 
 TEST_F(Cancellation, ApplicationsAreListedByRentAndEachButtonHandsOnItsOwn) {
-    server.always(LIST_SCRIPT, Reply::with(R"([
+    server.always(APPLICATIONS_SCRIPT, Reply::with(R"([
         {"jyuto_id": "7", "s_rent": "1000", "nairankanou": "1", "nairan_date": "5月1日", "nairan_res": "随時", "cansel_flg": "0"},
         {"jyuto_id": "8", "s_rent": "980", "nairankanou": "0", "nairan_date": "5月2日", "nairan_res": "改修後",
          "nairan_time": "午前", "nyukyo_date": "6月1日"}])"));
     openApplications();
     screenshot("applications-two");
     EXPECT_LE(frameOf(find(LIST)).bottom(), frameOf(find("custom_panel_screen_footer")).top());
-    EXPECT_THAT(texts(&find(ROW, 0)),
+    EXPECT_THAT(texts(&find(APPLICATION_ROW, 0)),
                 IsSupersetOf({"980円", "内覧希望日：改修後", "内覧希望時間帯：午前", "入居希望日：6月1日"}));
-    EXPECT_THAT(texts(&find(ROW, 1)), IsSupersetOf({"1,000円", "内覧希望日：5月1日"}));
+    EXPECT_THAT(texts(&find(APPLICATION_ROW, 1)), IsSupersetOf({"1,000円", "内覧希望日：5月1日"}));
     EXPECT_FALSE(shows(CANCELING));
 
     tap("980円");

@@ -10,15 +10,15 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-constexpr auto INFO_SCRIPT = "user_data_get.php";
+constexpr auto INFO_GET_SCRIPT = "user_data_get.php";
 constexpr auto GENERAL_SCRIPT = "user_data_regist.php";
 constexpr auto AGENT_SCRIPT = "gyousya_data_regist.php";
 constexpr auto GENERAL_MODE = "一般利用者向け";
 constexpr auto AGENT_MODE = "斡旋業者向け";
-constexpr auto MESSAGES = "common_label_alert";
+constexpr auto INFO_MESSAGES = "common_label_alert";
 
-constexpr auto FORM = ScreenList::EDIT_PERSONAL_INFO_TRIAL_APPLICATION_SCREEN;
-constexpr auto REVIEW = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_CONFIRM_SCREEN;
+constexpr auto INFO_FORM = ScreenList::EDIT_PERSONAL_INFO_TRIAL_APPLICATION_SCREEN;
+constexpr auto INFO_REVIEW = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_CONFIRM_SCREEN;
 constexpr auto DONE = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_THANKS_SCREEN;
 
 class PersonalInfo : public Journey {
@@ -128,11 +128,11 @@ TEST_F(PersonalInfo, EachModeKeepsItsEntriesAndOnlyTheShownOneIsChecked) {
     finishAnimations();
     screenshot("personal-info-message");
     tap(AGENT_MODE);
-    EXPECT_FALSE(shows(MESSAGES));
+    EXPECT_FALSE(shows(INFO_MESSAGES));
     user.enter("斡旋業者名", {"若葉"});
     compose("ふどうさん");
     tap(GENERAL_MODE);
-    EXPECT_EQ(find<Label>(MESSAGES).text(), "「メールアドレス（確認用）」が入力されていません。");
+    EXPECT_EQ(find<Label>(INFO_MESSAGES).text(), "「メールアドレス（確認用）」が入力されていません。");
     EXPECT_EQ(user.entries(), QStringList{"a@example.jp"});
 
     tap(AGENT_MODE);
@@ -140,26 +140,26 @@ TEST_F(PersonalInfo, EachModeKeepsItsEntriesAndOnlyTheShownOneIsChecked) {
     server.once(AGENT_SCRIPT, Reply::with(R"({"error":"調整中です。"})"));
     user.send();
     tap("OK");
-    ASSERT_EQ(screen(), REVIEW);
+    ASSERT_EQ(screen(), INFO_REVIEW);
     const Record sent = server.last(AGENT_SCRIPT).fields;
     EXPECT_EQ((QStringList{sent.text("gyousya_tel"), sent.text("license_num")}), (QStringList{"--", "()"}));
     tapBack();
     EXPECT_EQ(user.entries(), QStringList{"若葉ふどうさん"});
-    EXPECT_EQ(server.requests(INFO_SCRIPT).size(), 1U);
+    EXPECT_EQ(server.requests(INFO_GET_SCRIPT).size(), 1U);
 }
 
 TEST_F(PersonalInfo, ALoadThatFailsBuildsNoFormThatCouldOverwriteTheRegistration) {
     launch();
-    server.once(INFO_SCRIPT, Reply::with("[]"));
+    server.once(INFO_GET_SCRIPT, Reply::with("[]"));
     user.openPersonalInfo();
     EXPECT_THAT(alert(), HasText("0004"));
     tap("OK");
 
-    server.once(INFO_SCRIPT, Reply::with(R"({"error":"調整中です。"})"));
+    server.once(INFO_GET_SCRIPT, Reply::with(R"({"error":"調整中です。"})"));
     tap("仮申込み用条件登録");
     tap("OK");
     user.confirm();
-    EXPECT_EQ(screen(), FORM);
+    EXPECT_EQ(screen(), INFO_FORM);
     EXPECT_FALSE(shows(GENERAL_MODE));
 }
 

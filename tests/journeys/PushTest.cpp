@@ -9,7 +9,7 @@ using testing::ElementsAre;
 
 constexpr auto SAVE = "tokun_id_save.php";
 constexpr auto CHECK = "push_token_check.php";
-constexpr auto VERSION_CHECK = "app_version_check.php";
+constexpr auto VERSION_SCRIPT = "app_version_check.php";
 
 using Push = Journey;
 
@@ -25,7 +25,7 @@ TEST_F(Push, TheChainRegistersSavesAndChecksTheTokenOnce) {
     settle();
     reactivate();
 
-    EXPECT_THAT(server.scripts(), ElementsAre(SAVE, CHECK, VERSION_CHECK));
+    EXPECT_THAT(server.scripts(), ElementsAre(SAVE, CHECK, VERSION_SCRIPT));
     EXPECT_EQ(server.last(SAVE).fields,
               (Record{{"tokun_id", "fake-device-token"}, {"uuid", UuidController::uuid()}, {"model", "android"}}));
     EXPECT_EQ(server.last(CHECK).fields, (Record{{"tokun_id", "fake-device-token"}, {"model", "android"}}));
@@ -60,7 +60,7 @@ TEST_F(Push, AFailedSaveIsSilentAndIsRepeatedAtEachActivation) {
         server.clearRequests();
         server.once(SAVE, failure);
         reactivate();
-        EXPECT_THAT(server.scripts(), ElementsAre(VERSION_CHECK, SAVE));
+        EXPECT_THAT(server.scripts(), ElementsAre(VERSION_SCRIPT, SAVE));
         EXPECT_EQ(alert() + overlay(), "");
     }
     server.once(SAVE, Reply::with(R"({"error": null})"));
@@ -144,7 +144,7 @@ TEST_F(Push, OnADataEntryScreenANotificationAsksFirst) {
 
 TEST_F(Push, ANotificationOpenedDuringTheGateOpensOverAnUnloadedTopPage) {
     device.push().setLaunchNotification(notificationPayload("3", "新着"));
-    server.once(VERSION_CHECK, Reply::forwarded().held());
+    server.once(VERSION_SCRIPT, Reply::forwarded().held());
     launch();
     server.release();
     settle();
