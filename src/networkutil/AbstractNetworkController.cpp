@@ -6,6 +6,21 @@
 #include "utils/AlertController.h"
 
 namespace mirea {
+namespace {
+
+/// An object has no text of its own, but a refusal in that shape, or in a list of them, must not pass for a success.
+QString spelledOut(const Value& error) {
+    QStringList parts;
+    for (const auto& [key, value] : error.record()) {
+        parts << QString::fromStdString(key) + ": " + spelledOut(value);
+    }
+    for (const Value& element : error.list()) {
+        parts << spelledOut(element);
+    }
+    return parts.isEmpty() ? error.text() : parts.join(error.isList() ? ',' : '\n');
+}
+
+}  // namespace
 
 AbstractNetworkController::AbstractNetworkController() {
     const auto endWith = [this](std::string_view notice, void (AbstractNetworkController::*handler)()) {
@@ -21,6 +36,7 @@ AbstractNetworkController::AbstractNetworkController() {
 
 void AbstractNetworkController::downLoad(const Endpoint& endpoint, const Record& fields) {
     _urlRequest = {endpoint, fields};
+    _isAbandoned = false;
     if (checkOnline()) {
         displayLoadingImage();
         send(endpoint, fields);
@@ -36,7 +52,12 @@ void AbstractNetworkController::downLoad(const Endpoint& endpoint, const Record&
 }
 
 void AbstractNetworkController::retry(const Endpoint& endpoint, const Record& fields) {
-    if (_urlRequest == std::pair(endpoint, fields)) downLoad(endpoint, fields);
+    if (_state == State::Offline && _urlRequest == std::pair(endpoint, fields)) downLoad(endpoint, fields);
+}
+
+void AbstractNetworkController::abandon() {
+    _isAbandoned = true;
+    if (_state == State::Offline) setState(State::Idle);
 }
 
 bool AbstractNetworkController::checkOnline() {
@@ -68,14 +89,7 @@ void AbstractNetworkController::send(const Endpoint& endpoint, const Record& fie
 
 std::optional<QString> AbstractNetworkController::errorTextOf(const Value& answer) {
     const Value& error = answer["error"];
-    if (!error.hasValue()) return std::nullopt;
-    if (!error.isRecord()) return error.text();
-    // An object has no text of its own, but a refusal in that shape must not pass for a success.
-    QStringList lines;
-    for (const auto& [key, value] : error.record()) {
-        lines << QString::fromStdString(key) + ": " + value.text();
-    }
-    return lines.join('\n');
+    return error.hasValue() ? std::optional(spelledOut(error)) : std::nullopt;
 }
 
 void AbstractNetworkController::setState(State state) {

@@ -15,8 +15,10 @@ public:
     static constexpr std::string_view SECURITY_ERROR = "security_error";
 
     virtual void downLoad(const Endpoint& endpoint, const Record& fields);
-    /// Repeats a request that found no network, unless the controller has been given another one since.
+    /// Repeats a request that found no network, unless the controller no longer waits with it.
     void retry(const Endpoint& endpoint, const Record& fields);
+    /// Whoever asked has gone. A request that waits for the network is dropped; one on the wire runs to its end.
+    void abandon();
     /// From `downLoad` until the answer or the failure, also while the request waits for the network to come back.
     bool isBusy() const { return _state != State::Idle; }
     /// How many requests, of all controllers, are on the wire.
@@ -41,6 +43,7 @@ protected:
 
     /// Posts the form, without asking for the network and without the overlay.
     void send(const Endpoint& endpoint, const Record& fields);
+    bool isAbandoned() const { return _isAbandoned; }
     const QByteArray& answer() const { return _urlLoader.bytes(); }
     /// The data of the events that carry the answer's text.
     Record callbackData() const { return {{"callback", _urlLoader.text()}}; }
@@ -61,6 +64,7 @@ private:
     /// What `downLoad` was last asked for.
     std::pair<Endpoint, Record> _urlRequest;
     State _state = State::Idle;
+    bool _isAbandoned = false;
 };
 
 }  // namespace mirea

@@ -18,10 +18,6 @@ constexpr std::string_view SENDING_SCREENS[] = {
     ScreenList::TRIAL_APPLICATION_CONFIRM_SCREEN,
 };
 
-bool failureGoesBack() {
-    return ScreenController::navigator() && !ScreenController::isActiveAmong(SENDING_SCREENS);
-}
-
 bool readsAsNumber(std::string_view key) {
     // Nearly every key begins with a letter.
     if (key.front() >= 'A' && key.front() <= 'z') return false;
@@ -53,6 +49,11 @@ void RecordListReader::onDownloadComplete() {
 void RecordListReader::onDownloadIOError() {
     hideLoadingImage();
     failureGoesBack() ? AlertController::displayIOErrorAlert() : AlertController::displayIOErrorAlert2();
+}
+
+bool RecordListReader::failureGoesBack() const {
+    // Once the screen that asked has gone, going back would close another, with whatever the user has typed there.
+    return !isAbandoned() && ScreenController::navigator() && !ScreenController::isActiveAmong(SENDING_SCREENS);
 }
 
 void RecordListReader::articleListJsonParseReviver(std::string_view key, const Value& value) {

@@ -26,6 +26,7 @@ protected:
     void onDownloadIOError() override;
 
 private:
+    bool failureGoesBack() const;
     void articleListJsonParseReviver(std::string_view key, const Value& value);
 
     std::vector<ResponseRecord> _dataArray;

@@ -11,7 +11,7 @@ Value Answer::json() const {
 }
 
 ServerExchange::ServerExchange(Control& screen, RecordListReader& reader) : _reader(reader) {
-    screen.addEventListener(Control::DISPOSED, this, &ServerExchange::stopListening);
+    screen.addEventListener(Control::DISPOSED, this, &ServerExchange::onScreenDisposed);
 }
 
 void ServerExchange::send(const Endpoint& endpoint, Record fields, Handler onAnswer) {
@@ -28,6 +28,11 @@ void ServerExchange::onJsonParseComplete(const Event& event) {
     stopListening();
     if (AlertController::checkSuspendIsNecessaryForErrorTxtFromServerCallback(_reader)) return;
     onAnswer({_reader.dataArray(), event.data["callback"].text()});
+}
+
+void ServerExchange::onScreenDisposed() {
+    if (_onAnswer) _reader.abandon();
+    stopListening();
 }
 
 void ServerExchange::stopListening() {

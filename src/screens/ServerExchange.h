@@ -31,6 +31,7 @@ public:
 
 private:
     void onJsonParseComplete(const Event& event);
+    void onScreenDisposed();
     void stopListening();
 
     RecordListReader& _reader;

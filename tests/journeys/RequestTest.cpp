@@ -47,7 +47,8 @@ TEST_F(Request, AnAnswerBecomesOneRecordForEachListIndex) {
 }
 
 TEST_F(Request, AServerErrorIsShownAndTheUserStays) {
-    for (const char* text : {R"({"error": "<b>満室</b>"})", R"({"error": {"message": "<b>満室</b>"}})"}) {
+    for (const char* text : {R"({"error": "<b>満室</b>"})", R"({"error": {"message": "<b>満室</b>"}})",
+                             R"({"error": [{"message": "<b>満室</b>"}]})"}) {
         send(Reply::with(text));
         EXPECT_THAT(alert(), HasText("<b>満室</b>"));
         tap("OK");
@@ -111,6 +112,32 @@ TEST_F(Request, AnOfflineAlertDoesNotRepeatARequestThatWasReplacedMeanwhile) {
     advance(10ms);
     EXPECT_THAT(server.requests(SCRIPT_NAME), testing::IsEmpty());
     EXPECT_TRUE(shows("article_search_button"));
+}
+
+TEST_F(Request, ALateFailureDoesNotCloseTheScreenThatTheUserHasMovedOnTo) {
+    send(Reply::dropped().held());
+    openNotification("3");
+    server.release();
+    settle();
+    EXPECT_THAT(alert(), HasText("0003"));
+    tap("OK");
+    EXPECT_EQ(screen(), ScreenList::DETAIL_OF_PUSH_NORTIFICATION_SCREEN);
+
+    // The reader's next request fails as usual.
+    server.once("user_data_get.php", Reply::dropped());
+    chooseInMenu("個人情報を編集する");
+    tap("OK");
+    EXPECT_EQ(screen(), ScreenList::MY_PAGE_SCREEN);
+}
+
+TEST_F(Request, AnOfflineAlertDoesNotSendForAScreenThatHasGone) {
+    device.online = false;
+    send(Reply::with("[]"));
+    device.online = true;
+    openNotification("3");
+    tap("OK");
+    advance(10ms);
+    EXPECT_THAT(server.requests(SCRIPT_NAME), testing::IsEmpty());
 }
 
 TEST_F(Journey, TheHistoryKeepsTheTwentyNewestUnitsEachOnce) {
