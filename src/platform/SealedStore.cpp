@@ -153,6 +153,9 @@ std::optional<QByteArray> SealedStore::findKey(const QByteArray& header) const {
     if (header.startsWith(KEY_IN_FILE)) return readFile(_folder.filePath(keyName(header)));
     if (!header.startsWith(KEY_IN_KEYRING)) return std::nullopt;
     if (!_keyring) throw KeyringUnreachable("there is none");
+    if (auto key = _keyring->read(keyName(header))) return key;
+    // A keyring that the user leaves locked may answer that it holds nothing. Only an open one takes a new secret.
+    _keyring->write("probe", "open");
     return _keyring->read(keyName(header));
 }
 

@@ -66,6 +66,8 @@ TEST_F(Store, IsLeftAloneWhileItsKeyringCannotBeReached) {
     keyring.isLocked = true;
     EXPECT_THROW(open(), KeyringUnreachable);
     EXPECT_THROW(SealedStore(folder.path()), KeyringUnreachable);
+    keyring.seemsEmptyWhenLocked = true;
+    EXPECT_THROW(open(), KeyringUnreachable);
     keyring.isLocked = false;
     EXPECT_EQ(open().getItem("uuid"), uuid);
 }

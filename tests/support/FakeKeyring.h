@@ -9,6 +9,7 @@ namespace mirea {
 /// A keyring in memory, which a test can lock.
 struct FakeKeyring : Keyring {
     std::optional<QByteArray> read(const QString& name) override {
+        if (isLocked && seemsEmptyWhenLocked) return std::nullopt;
         if (isLocked) throw KeyringUnreachable("locked");
         return secrets.contains(name) ? std::optional(secrets[name]) : std::nullopt;
     }
@@ -18,6 +19,7 @@ struct FakeKeyring : Keyring {
     }
 
     bool isLocked = false;
+    bool seemsEmptyWhenLocked = false;
     QMap<QString, QByteArray> secrets;
 };
 
