@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     for (const char* name : {"DISPLAY", "QT_QPA_PLATFORMTHEME"})
         qunsetenv(name);
     qInstallMessageHandler(printQtMessage);
-    const QGuiApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationVersion(MIREA_VERSION);
 
     QCommandLineParser parser;
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     if (parser.value("db").isEmpty()) return fail("--db FILE is required", USAGE_ERROR);
 
     try {
-        const mirea::server::WebServer server(port, parser.value("db").toStdString());
+        mirea::server::WebServer server(port, parser.value("db").toStdString());
         std::cout << server.baseUrl() << '\n' << std::flush;
         int received = 0;
         sigwait(&stops, &received);

@@ -48,22 +48,24 @@ QSize phoneShapeOn(const QScreen& screen) {
 }
 
 int run(int argc, char** argv, const std::optional<QString>& notification) {
-    const Settings& settings = Settings::current() = Settings::parse(QProcessEnvironment::systemEnvironment());
-    if (notification && NotificationInbox::deliver(settings.dataDir, *notification)) return EXIT_SUCCESS;
+    const auto environment = QProcessEnvironment::systemEnvironment();
+    if (notification && NotificationInbox::deliver(Settings::dataDirIn(environment), *notification))
+        return EXIT_SUCCESS;
+    const Settings& settings = Settings::current() = Settings::parse(environment);
 
     // The web engine needs this, and is not loaded until a page opens.
     QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    const QGuiApplication application(argc, argv);
-    const SystemClock clock;
+    QGuiApplication application(argc, argv);
+    SystemClock clock;
     SystemKeyring keyring;
-    const SealedStore store(settings.dataDir, &keyring);
+    SealedStore store(settings.dataDir, &keyring);
     SystemDevice device(settings);
     if (notification) device.push().setLaunchNotification(*notification);
 
     QQuickWindow window;
     window.setTitle("ミレア賃貸検索");
     window.resize(phoneShapeOn(*window.screen()));
-    const RuvApp app(window);
+    RuvApp app(window);
     window.show();
     return QGuiApplication::exec();
 }

@@ -87,7 +87,7 @@ Settings read(const QProcessEnvironment& environment) {
         .webMapUrl = setting("MIREA_WEB_MAP_URL").baseAddress(),
         .iosStoreUrl = setting("MIREA_IOS_STORE_URL").address(),
         .androidStoreUrl = setting("MIREA_ANDROID_STORE_URL").address(),
-        .dataDir = setting("MIREA_DATA_DIR").folder(),
+        .dataDir = Settings::dataDirIn(environment),
         .platform =
             setting("MIREA_PLATFORM").oneOf<std::string_view>({{"IOS", Settings::IOS}, {"AND", Settings::ANDROID}}),
         .positioning = position.positioning(),
@@ -103,6 +103,10 @@ Settings Settings::parse(const QProcessEnvironment& environment) {
     Settings settings = read(environment);
     if (settings.baseUrl.isEmpty()) throw SettingsError("MIREA_BASE_URL is missing: set it to the server's address");
     return settings;
+}
+
+QString Settings::dataDirIn(const QProcessEnvironment& environment) {
+    return Setting(environment, "MIREA_DATA_DIR").folder();
 }
 
 Settings& Settings::current() {

@@ -27,6 +27,8 @@ struct Settings {
 
     /// Throws SettingsError.
     static Settings parse(const QProcessEnvironment& environment);
+    /// The data folder alone, whatever else is missing or malformed.
+    static QString dataDirIn(const QProcessEnvironment& environment);
     /// The settings of this process: the build-time defaults until they are assigned.
     static Settings& current();
 

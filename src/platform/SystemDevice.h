@@ -17,7 +17,7 @@ public:
 
     bool isDesktop() const override;
     bool isOnline() override;
-    /// Opens web addresses only.
+    /// Opens no local file.
     void openUrl(const QUrl& url) override;
     SoundChannel playSound(const Playback& playback) override { return _sound.play(playback); }
     std::unique_ptr<Geolocation> createGeolocation() override;

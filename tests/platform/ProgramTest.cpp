@@ -57,7 +57,7 @@ TEST_F(Program, ExplainsItselfWithoutADisplayOrSettings) {
 }
 
 TEST_F(Program, HandsANotificationToTheRunningInstanceAndEnds) {
-    configure();
+    environment.insert("MIREA_DATA_DIR", folder.path());
     QString received;
     const NotificationInbox inbox(folder.path(), [&](const QString& payload) { received = payload; });
     EXPECT_EQ(QFile::permissions(folder.filePath("inbox.socket")).toInt() & 0xFF, 0);
