@@ -27,6 +27,8 @@ protected:
     void setReviewTitle(std::string_view titleStyleName, const QString& title, const QString& subject);
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     std::string_view _thanksEvent;
     ServerExchange _exchange{*this};
 };

@@ -5,6 +5,7 @@
 namespace mirea {
 
 QString AddCommaForPrice::addComma(const QString& text) {
+    if (text.isEmpty()) return text;
     QString backwards;
     qsizetype digitsAfter = 0;
     for (qsizetype i = text.size() - 1; i >= 0; --i) {
