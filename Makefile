@@ -1,7 +1,7 @@
 # A thin front for the CMake presets. Every target installs and builds what it needs.
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build run test screenshots art format packages
+.PHONY: build run test bench screenshots art format packages
 
 build: build/build.ninja
 	cmake --build --preset release
@@ -13,6 +13,10 @@ run: build
 test: build build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	MIREA_PROGRAM=$(CURDIR)/build/mirea ctest --preset sanitize --parallel $(shell nproc)
+
+bench: build
+	cmake --build --preset release --target mirea-bench
+	xvfb-run --auto-servernum --server-args="-screen 0 700x1240x24" build/mirea-bench
 
 screenshots:
 	rm -rf build/screenshots

@@ -1,0 +1,50 @@
+#include "TimedApp.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+
+namespace mirea {
+
+TimedApp::TimedApp() {
+    QCoreApplication::instance()->installEventFilter(this);
+    open();
+}
+
+Seconds TimedApp::timeToLayOut(const std::function<void()>& action) {
+    Stage::current().setSuspended(true);
+    restart();
+    action();
+    const Seconds time = _watch.elapsed();
+    Stage::current().setSuspended(false);
+    return time;
+}
+
+void TimedApp::drawFrame() {
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+}
+
+void TimedApp::drawWithPictures() {
+    waitForPictures();
+    drawFrame();
+}
+
+void TimedApp::searchForAll() {
+    for (const char* name : {"article_search_button", "条件指定"}) {
+        tap(name);
+        drawFrame();
+    }
+    tap("custom_footer_search_button");
+}
+
+bool TimedApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window && event->type() == QEvent::MouseButtonRelease) restart();
+    // A reply gets its bytes from the network thread as calls.
+    auto* reply = event->type() == QEvent::MetaCall ? qobject_cast<QNetworkReply*>(watched) : nullptr;
+    if (reply && reply->operation() == QNetworkAccessManager::PostOperation) {
+        connect(reply, &QNetworkReply::readyRead, this, &TimedApp::restart, Qt::UniqueConnection);
+    }
+    return false;
+}
+
+}  // namespace mirea

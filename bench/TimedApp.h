@@ -1,0 +1,32 @@
+#pragma once
+
+#include "measures.h"
+#include "support/app/AppDriver.h"
+
+namespace mirea {
+
+/// The app in this process, with a stopwatch that starts anew at every tap and at every byte of an answer.
+class TimedApp : public QObject, public AppDriver {
+public:
+    TimedApp();
+
+    /// The time from the last byte of the last answer that `action` causes, or from its last tap where it causes none,
+    /// until the stage is laid out and what it replaced is deleted. Nothing is drawn meanwhile.
+    Seconds timeToLayOut(const std::function<void()>& action);
+    /// Draws a frame now, and returns when it is on the display.
+    void drawFrame();
+    /// Waits for the pictures in view and draws them.
+    void drawWithPictures();
+    /// Goes from the top page to the list of a search for all units.
+    void searchForAll();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void restart() { _watch.restart(); }
+
+    Stopwatch _watch;
+};
+
+}  // namespace mirea
