@@ -193,6 +193,11 @@ TEST_F(ListTest, ACarouselSnapsToPagesAndTheIndicatorFollowsTaps) {
     tapAt({290, 100});
     EXPECT_EQ(list.selectedIndex(), 1);
 
+    wheel({290, 100}, 3, Qt::Horizontal);
+    finishAnimations();
+    EXPECT_EQ(list.scrollPosition(), QPointF(2 * 580, 0));
+    EXPECT_EQ(completions, 2);
+
     auto& indicator = stage.add<PageIndicator>();
     indicator.setAnchors({.top = 300, .right = 0, .left = 0});
     indicator.setPageCount(3);

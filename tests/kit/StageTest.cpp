@@ -105,6 +105,44 @@ TEST_F(StageTest, AFingerTapsAndScrollsAsTheMouseDoes) {
     EXPECT_THAT(pressed, ElementsAre(0));
 }
 
+TEST_F(StageTest, AnAlertCancelsTheTouchOfAFingerToo) {
+    longPage();
+    settle();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&] { return QTest::touchEvent(&window, screen.get()); };
+    touch().press(0, {300, 50});
+    Alert::show("", "", {{"OK"}});
+    touch().release(0, {300, 50});
+    EXPECT_THAT(pressed, ElementsAre());
+
+    const QPoint ok = frameOf(find("OK")).center().toPoint();
+    touch().press(0, ok);
+    touch().release(0, ok);
+    EXPECT_FALSE(shows("OK"));
+}
+
+TEST_F(StageTest, NeitherTheShortestFlickNorTheTapThatStopsAFlingPresses) {
+    auto& page = longPage();
+    for (const int moves : {2, 5}) {
+        SCOPED_TRACE(moves);
+        page.scrollToPosition({0, 0});
+        // All of it happens on the fifth button.
+        QPoint pointer(300, 570);
+        press(pointer);
+        for (int i = 0; i < moves; ++i) {
+            moveTo(pointer -= QPoint(0, 80 / moves));
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, pointer, 1);
+        advance(16ms);
+        advance(16ms);
+        ASSERT_TRUE(page.isScrolling());
+        EXPECT_THAT(pressed, ElementsAre());
+        tapAt(frameOf(find<Button>("6")).center());
+        finishAnimations();
+        EXPECT_THAT(pressed, ElementsAre());
+    }
+}
+
 TEST_F(StageTest, NamedLooksApplyInOrderAndInPlaceOfTheDefault) {
     auto& title = stage.add<Label>("custom_panel_screen_header_title");
     title.addStyleName("custom_panel_screen_header_middle_title");

@@ -62,6 +62,9 @@ TEST_F(TextInputTest, GivesBackExactlyWhatWasTypedOrSet) {
 TEST_F(TextInputTest, TheRestrictionHoldsForAllThatTheUserEntersAndNotForCode) {
     line->setRestrict("0-9");
     type(*line, "1a-2３あ");
+    // What AltGr gives, and a key whose character takes two code units.
+    QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, "𠮷", {});
     paste("4 -５x");
     compose("６ろく");
     QInputMethodQueryEvent query(Qt::ImHints);
@@ -143,6 +146,10 @@ TEST_F(TextInputTest, TabSkipsWhatCannotBeEditedAndStaysInAPopUp) {
     compose("めも");
     notes.dispose();
     settle();
+
+    stage.popUps().addPopUp(make<Button>());
+    pressKey(Qt::Key_Tab);
+    EXPECT_FALSE(line->isFocused());
 }
 
 TEST_F(TextInputTest, SeveralLinesGrowTheBoxOrScrollInsideAFixedHeight) {

@@ -150,6 +150,24 @@ TEST_F(ThemeTest, EveryLookAppliesWithoutAMissingPicture) {
     EXPECT_THAT(Complaints::lines, testing::IsEmpty());
 }
 
+TEST_F(ThemeTest, AWhiteLabelTurnsDarkOnlyWhereThePressedSkinIsPale) {
+    const std::pair<std::string_view, QColor> cases[] = {
+        {CustomTheme::TRIAL_APPLICATION_ARTICLE_LIST_ITEM_RENDERER_CANCEL_BUTTON, Qt::black},
+        {CustomTheme::CUSTOM_ONLY_LABEL_FOR_FOOTER_BUTTON, Qt::black},
+        {CustomTheme::SORT_TRIGGERED_BUTTON, Qt::white},
+    };
+    for (const auto& [styleName, pressedColor] : cases) {
+        auto& button = stage.add<Button>(styleName, "押す");
+        const TextRenderer& label = find<TextRenderer>("押す");
+        EXPECT_EQ(label.format().color, Qt::white) << styleName;
+        press({20, 20});
+        settle();
+        EXPECT_EQ(label.format().color, pressedColor) << styleName;
+        release({20, 20});
+        button.dispose();
+    }
+}
+
 TEST_F(ThemeLoadingTest, AMissingAtlasOrPictureIsNamedAndEndsTheProgramWithAnError) {
     const struct {
         const char* file;

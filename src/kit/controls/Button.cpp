@@ -6,24 +6,9 @@ Button::Button(QString label) : _label(std::move(label)) {
     setTouchable(true);
 }
 
-void Button::setLabelFormats(const PerState<TextFormat>& formats) {
-    _labelFormats = formats;
-    invalidate();
-}
-
 void Button::setWordWrap(bool wrap, int maxLines) {
     assign(_wraps, wrap);
     assign(_maxLines, maxLines);
-}
-
-void Button::setSkins(const PerState<Skin>& skins) {
-    _skins = skins;
-    invalidate();
-}
-
-void Button::setIcons(const PerState<Skin>& icons) {
-    _icons = icons;
-    invalidate();
 }
 
 void Button::setGap(qreal gap, qreal minGap) {

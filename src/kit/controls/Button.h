@@ -25,12 +25,12 @@ public:
     /// A look without a label hides any text that the button is given.
     void setHasLabel(bool hasLabel) { assign(_hasLabel, hasLabel); }
     void setLabelFormat(const TextFormat& format) { setLabelFormats({.up = format}); }
-    void setLabelFormats(const PerState<TextFormat>& formats);
+    void setLabelFormats(const PerState<TextFormat>& formats) { assign(_labelFormats, formats); }
     /// Lets the label wrap, onto at most `maxLines` lines.
     void setWordWrap(bool wrap, int maxLines = std::numeric_limits<int>::max());
 
-    void setSkins(const PerState<Skin>& skins);
-    void setIcons(const PerState<Skin>& icons);
+    void setSkins(const PerState<Skin>& skins) { assign(_skins, skins); }
+    void setIcons(const PerState<Skin>& icons) { assign(_icons, icons); }
     void setIconPosition(IconPosition position) { assign(_iconPosition, position); }
     /// Between icon and label. An UNBOUNDED gap pushes them to opposite edges, at least `minGap` apart.
     void setGap(qreal gap, qreal minGap = 0);

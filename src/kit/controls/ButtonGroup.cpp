@@ -14,8 +14,8 @@ void ButtonGroup::setButtons(std::vector<Item> buttons) {
 
 void ButtonGroup::commit() {
     if (!std::exchange(_isStale, false)) return;
-    while (!items().empty()) {
-        items().back()->dispose();
+    for (Control* button : std::vector(items())) {
+        button->dispose();
     }
     for (const auto& [label, action] : _buttons) {
         const bool isFirst = items().empty() && !_firstButtonStyleName.empty();

@@ -5,7 +5,7 @@
 namespace mirea {
 namespace {
 
-constexpr int SLIDE_MS = 250;
+constexpr Milliseconds SLIDE_DURATION = 250ms;
 
 }  // namespace
 
@@ -15,21 +15,14 @@ Drawers::Drawers(std::unique_ptr<StackScreenNavigator> content)
     _overlay.blockInput();
     _overlay.setShown(false);
     _overlay.onTriggered(this, [this] { setRightDrawerOpen(false); });
-
-    _slide.setDuration(SLIDE_MS);
-    _slide.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& openness) {
-        if (_slide.state() == QAbstractAnimation::Running) slideTo(openness.toReal());
-    });
 }
 
 void Drawers::setRightDrawerOpen(bool open) {
     if (!_drawer || std::exchange(_isOpen, open) == open) return;
     if (open) Stage::current().interruptInput();
-    _slide.stop();
-    _slide.setStartValue(_openness);
-    _slide.setEndValue(open ? 1.0 : 0.0);
-    _slide.start();
+    _slide.play(SLIDE_DURATION, [this, from = _openness, to = open ? 1.0 : 0.0](qreal progress) {
+        slideTo(std::lerp(from, to, progress));
+    });
 }
 
 void Drawers::layOut() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QVariantAnimation>
-
 #include "kit/controls/Image.h"
 #include "kit/controls/StackScreenNavigator.h"
+#include "kit/display/Tween.h"
 
 namespace mirea {
 
@@ -43,7 +42,7 @@ private:
     bool _isOpen = false;
     /// From 0, closed, to 1, open.
     qreal _openness = 0;
-    QVariantAnimation _slide;
+    Tween _slide;
 };
 
 }  // namespace mirea

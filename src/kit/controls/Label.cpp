@@ -2,11 +2,6 @@
 
 namespace mirea {
 
-void Label::setFormats(const PerState<TextFormat>& formats) {
-    _formats = formats;
-    invalidate();
-}
-
 void Label::setTextRenderer(std::unique_ptr<TextRenderer> renderer) {
     if (_renderer) _renderer->dispose();
     _renderer = &adopt(std::move(renderer));

@@ -18,7 +18,7 @@ public:
     void setText(const QString& text) { assign(_text, text); }
     const TextFormat& format() const { return _formats.up; }
     void setFormat(const TextFormat& format) { setFormats({.up = format}); }
-    void setFormats(const PerState<TextFormat>& formats);
+    void setFormats(const PerState<TextFormat>& formats) { assign(_formats, formats); }
     void setWordWrap(bool wrap) { assign(_wraps, wrap); }
     /// Draws the text with `renderer` in place of the plain one.
     void setTextRenderer(std::unique_ptr<TextRenderer> renderer);

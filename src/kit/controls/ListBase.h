@@ -47,7 +47,6 @@ public:
     /// A flattened list is drawn from one cached picture.
     void flatten() { assign(_isFlattened, true); }
     void unflatten() { assign(_isFlattened, false); }
-    bool isFlattened() const { return _isFlattened; }
 
 protected:
     /// Clears the selection and returns to the top.

@@ -25,7 +25,7 @@ void PageIndicator::setSymbols(const Skin& normal, const Skin& selected) {
 }
 
 void PageIndicator::commit() {
-    while (std::ssize(parts()) > _pageCount) {
+    for (auto dots = std::ssize(parts()); dots > _pageCount; --dots) {
         parts().back()->dispose();
     }
     for (int page = 0; page < _pageCount; ++page) {

@@ -5,9 +5,8 @@
 namespace mirea {
 
 void ProgressBarControl::setSkins(const PerState<Skin>& backgrounds, const PerState<Skin>& fills) {
-    _backgrounds = backgrounds;
-    _fills = fills;
-    invalidate();
+    assign(_backgrounds, backgrounds);
+    assign(_fills, fills);
 }
 
 void ProgressBarControl::commit() {

@@ -31,13 +31,12 @@ Scroller::Scroller()
     _relays.emplace_back(_flickable, SIGNAL(contentXChanged()), [this] { positionChanged(); });
     _relays.emplace_back(_flickable, SIGNAL(contentYChanged()), [this] { positionChanged(); });
     _relays.emplace_back(_flickable, SIGNAL(draggingChanged()), [this] { dragChanged(); });
-    _relays.emplace_back(_flickable, SIGNAL(movingChanged()), [this] { updateScrolling(); });
+    _relays.emplace_back(_flickable, SIGNAL(movingChanged()), [this] { movingChanged(); });
+    connect(&_animation, &Tween::finished, this, [this] { guarded([this] { updateScrolling(); }); });
+}
 
-    _animation.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& position) {
-        if (_animation.state() == QAbstractAnimation::Running) moveTo(position.toPointF());
-    });
-    connect(&_animation, &QVariantAnimation::finished, this, [this] { guarded([this] { updateScrolling(); }); });
+std::unique_ptr<SimpleScrollBar> Scroller::scrollBarFactory(Qt::Orientation direction) {
+    return make<SimpleScrollBar>(direction);
 }
 
 void Scroller::setSnapToPages(bool snaps) {
@@ -56,15 +55,10 @@ QPointF Scroller::maxScrollPosition() const {
 
 void Scroller::scrollToPosition(QPointF position, Milliseconds duration) {
     layOutNow();
-    _animation.stop();
-    if (duration > 0ms) {
-        _animation.setStartValue(scrollPosition());
-        _animation.setEndValue(clamped(position));
-        _animation.setDuration(static_cast<int>(duration.count()));
-        _animation.start();
-    } else {
-        moveTo(clamped(position));
-    }
+    if (duration <= 0ms) return jumpTo(clamped(position));
+    _animation.play(duration, [this, from = scrollPosition(), to = clamped(position)](qreal progress) {
+        moveTo({std::lerp(from.x(), to.x(), progress), std::lerp(from.y(), to.y(), progress)});
+    });
     updateScrolling();
 }
 
@@ -117,8 +111,9 @@ void Scroller::moveTo(QPointF position) {
 }
 
 void Scroller::jumpTo(QPointF position) {
-    _animation.stop();
     moveTo(position);
+    // Only now, since a fling that the move has ended may have begun to snap.
+    _animation.stop();
     updateScrolling();
 }
 
@@ -144,17 +139,31 @@ void Scroller::dragChanged() {
     if (isDisposed()) return;
     if (_flickable.property("dragging").toBool()) {
         _animation.stop();
-        _pageAtDragStart = pageIndex();
+        _pageAtMoveStart = pageIndex();
     } else if (_snapsToPages) {
-        const qreal turned = scrollPosition().x() / _flickable.width() - _pageAtDragStart;
-        const int step = std::abs(turned) < PAGE_TURN ? 0 : turned > 0 ? 1 : -1;
         // The animation's first step also ends the fling that the Flickable is about to start.
-        scrollToPage(_pageAtDragStart + step, SNAP_DURATION);
+        snapToPage();
     }
 }
 
+void Scroller::movingChanged() {
+    // The wheel moves the content without a drag.
+    if (_flickable.property("moving").toBool()) {
+        _pageAtMoveStart = pageIndex();
+    } else if (_snapsToPages && !_animation.isPlaying() && !isDisposed()) {
+        snapToPage();
+    }
+    updateScrolling();
+}
+
+void Scroller::snapToPage() {
+    const qreal turned = scrollPosition().x() / _flickable.width() - _pageAtMoveStart;
+    const int step = std::abs(turned) < PAGE_TURN ? 0 : turned > 0 ? 1 : -1;
+    scrollToPage(_pageAtMoveStart + step, SNAP_DURATION);
+}
+
 void Scroller::updateScrolling() {
-    const bool scrolling = _animation.state() == QAbstractAnimation::Running || _flickable.property("moving").toBool();
+    const bool scrolling = _animation.isPlaying() || _flickable.property("moving").toBool();
     if (std::exchange(_isScrolling, scrolling) == scrolling || isDisposed()) return;
     for (const auto& [direction, bar] : _scrollBars) {
         scrolling ? bar->appear() : bar->fadeOut();

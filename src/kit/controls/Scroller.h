@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QVariantAnimation>
-
 #include <list>
 
 #include "kit/controls/SimpleScrollBar.h"
 #include "kit/display/SignalRelay.h"
-#include "platform/Clock.h"
+#include "kit/display/Tween.h"
 
 namespace mirea {
 
@@ -33,12 +31,14 @@ public:
 
     Scroller();
 
+    static std::unique_ptr<SimpleScrollBar> scrollBarFactory(Qt::Orientation direction);
+
     void setHorizontalScrollPolicy(ScrollPolicy policy) { assign(_horizontalPolicy, policy); }
     void setVerticalScrollPolicy(ScrollPolicy policy) { assign(_verticalPolicy, policy); }
     /// Without a factory there are no scroll bars.
     void setScrollBarFactory(ScrollBarFactory factory) { _scrollBarFactory = std::move(factory); }
     void setClipContent(bool clips) { _flickable.setClip(clips); }
-    /// Ends each horizontal drag on a whole page, as wide as the viewport.
+    /// Ends each horizontal drag, or turn of the wheel, on a whole page, as wide as the viewport.
     void setSnapToPages(bool snaps);
 
     bool isScrolling() const { return _isScrolling; }
@@ -77,6 +77,8 @@ private:
     QPointF clamped(QPointF position) const;
     void positionChanged();
     void dragChanged();
+    void movingChanged();
+    void snapToPage();
     void updateScrolling();
     void layOutScrollBar(Qt::Orientation direction, const QRectF& viewport);
 
@@ -84,12 +86,12 @@ private:
     QQuickItem& _contentHost;
     ScrollPolicy _horizontalPolicy = ScrollPolicy::Off;
     ScrollPolicy _verticalPolicy = ScrollPolicy::Auto;
-    ScrollBarFactory _scrollBarFactory = [](Qt::Orientation direction) { return make<SimpleScrollBar>(direction); };
+    ScrollBarFactory _scrollBarFactory = scrollBarFactory;
     std::map<Qt::Orientation, SimpleScrollBar*> _scrollBars;
     bool _snapsToPages = false;
     bool _isScrolling = false;
-    int _pageAtDragStart = 0;
-    QVariantAnimation _animation;
+    int _pageAtMoveStart = 0;
+    Tween _animation;
     std::list<SignalRelay> _relays;
 };
 

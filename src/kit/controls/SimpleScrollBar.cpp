@@ -3,20 +3,11 @@
 namespace mirea {
 namespace {
 
-constexpr int FADE_MS = 400;
+constexpr Milliseconds FADE_DURATION = 400ms;
 /// Keeps the thumb of a very long list visible.
 constexpr qreal SHORTEST_THUMB = 0.06;
 
 }  // namespace
-
-SimpleScrollBar::SimpleScrollBar(Qt::Orientation direction) : _direction(direction) {
-    _fade.setStartValue(1.0);
-    _fade.setEndValue(0.0);
-    _fade.setDuration(FADE_MS);
-    _fade.setEasingCurve(QEasingCurve::InQuad);
-    connect(&_fade, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setOpacity(value.toReal()); });
-}
 
 void SimpleScrollBar::setVisibleRange(qreal start, qreal length) {
     if (start == _start && length == _length) return;
@@ -31,7 +22,7 @@ void SimpleScrollBar::appear() {
 }
 
 void SimpleScrollBar::fadeOut() {
-    _fade.start();
+    _fade.play(FADE_DURATION, [this](qreal progress) { setOpacity(1 - progress); });
 }
 
 void SimpleScrollBar::layOut() {

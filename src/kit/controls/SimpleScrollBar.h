@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QVariantAnimation>
-
 #include "kit/controls/Button.h"
 #include "kit/controls/Part.h"
+#include "kit/display/Tween.h"
 
 namespace mirea {
 
 /// A thumb that floats over scrolling content to show which part of it is in view.
 class SimpleScrollBar : public Control {
 public:
-    explicit SimpleScrollBar(Qt::Orientation direction);
+    explicit SimpleScrollBar(Qt::Orientation direction) : _direction(direction) {}
 
     Qt::Orientation direction() const { return _direction; }
     void setThumbStyleName(std::string_view name) { _thumb.setStyleName(name); }
@@ -31,7 +30,7 @@ private:
     qreal _start = 0;
     qreal _length = 1;
     Part<Button> _thumb{*this, {}, Button::makePassive};
-    QVariantAnimation _fade;
+    Tween _fade{QEasingCurve::InQuad};
 };
 
 }  // namespace mirea

@@ -30,6 +30,12 @@ QString halfWidth(QString text) {
     return text;
 }
 
+bool typesCharacter(const QKeyEvent& key) {
+    // Control together with Alt is AltGr, which makes no shortcut.
+    const bool isShortcut = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    return !isShortcut && !key.text().isEmpty() && key.text().front().category() != QChar::Other_Control;
+}
+
 }  // namespace
 
 TextEditor::TextEditor(bool isMultiline)
@@ -159,7 +165,6 @@ void TextEditor::commitComposition() {
 }
 
 bool TextEditor::handleKey(const QKeyEvent& key) {
-    const bool isCharacter = !key.text().isEmpty() && key.text().front().isPrint();
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
         passFocusOn(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
     } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -167,7 +172,7 @@ bool TextEditor::handleKey(const QKeyEvent& key) {
         _isMultiline ? enter("\n") : clearFocus();
     } else if (key.matches(QKeySequence::Paste)) {
         enter(QGuiApplication::clipboard()->text());
-    } else if (isCharacter && !(key.modifiers() & Qt::ControlModifier) && accepted(key.text()) != key.text()) {
+    } else if (typesCharacter(key) && accepted(key.text()) != key.text()) {
         enter(key.text());
     } else {
         return false;

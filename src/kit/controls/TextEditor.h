@@ -18,7 +18,6 @@ public:
 
     explicit TextEditor(bool isMultiline);
 
-    bool isMultiline() const { return _isMultiline; }
     /// Without what is still being composed.
     const QString& text() const { return _text; }
     /// Drops what is being composed.

@@ -28,13 +28,13 @@ public:
     /// Shown while there is no text.
     void setPrompt(const QString& prompt) { assign(_prompt, prompt); }
 
-    void setSkins(const PerState<Skin>& skins) { restyle(_skins, skins); }
-    void setIcons(const PerState<Skin>& icons) { restyle(_icons, icons); }
+    void setSkins(const PerState<Skin>& skins) { assign(_skins, skins); }
+    void setIcons(const PerState<Skin>& icons) { assign(_icons, icons); }
     /// Between the icon and the text.
     void setGap(qreal gap) { assign(_gap, gap); }
     void setFormat(const TextFormat& format) { setFormats({.up = format}); }
-    void setFormats(const PerState<TextFormat>& formats) { restyle(_formats, formats); }
-    void setPromptFormats(const PerState<TextFormat>& formats) { restyle(_promptFormats, formats); }
+    void setFormats(const PerState<TextFormat>& formats) { assign(_formats, formats); }
+    void setPromptFormats(const PerState<TextFormat>& formats) { assign(_promptFormats, formats); }
 
     bool isFocused() const { return _editor && _editor->isFocused(); }
     ControlState currentState() const;
@@ -53,12 +53,6 @@ protected:
     ScrollContainer* scroller() const { return _scroller; }
 
 private:
-    template <class T>
-    void restyle(PerState<T>& field, const PerState<T>& value) {
-        field = value;
-        invalidate();
-    }
-
     void createEditor();
     void commitIcon();
     void commitPrompt();

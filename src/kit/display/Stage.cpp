@@ -14,10 +14,8 @@ namespace {
 constexpr int DESKTOP_UNITS_PER_INCH = 326;
 constexpr qreal TABLET_MIN_INCHES = 3.5;
 
-Stage* currentStage = nullptr;
-
 // The web engine's items have no run-time type information, which the sanitizer takes for a fault. So it is turned off
-// here and in `interruptInput`, the two places that may meet one.
+// in the functions that may meet one.
 [[gnu::no_sanitize("vptr")]] void repaintAll(QQuickItem& item) {
     if (item.flags() & QQuickItem::ItemHasContents) item.update();
     for (QQuickItem* child : item.childItems()) {
@@ -25,10 +23,23 @@ Stage* currentStage = nullptr;
     }
 }
 
+/// Between two events the window can tell only what the mouse holds, and not what a finger does.
+[[gnu::no_sanitize("vptr")]] void cancelTouches(QQuickItem& item) {
+    if (item.acceptedMouseButtons()) item.ungrabMouse();
+    for (QQuickItem* child : item.childItems()) {
+        cancelTouches(*child);
+    }
+}
+
+bool isTabKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 }  // namespace
 
 Stage::Stage(QQuickWindow& window) : _popUps(add<PopUpLayer>()) {
-    currentStage = this;
     _popUps.setAnchors(Anchors::fill());
     _popUps.setZ(1);
     setSize({WIDTH, HEIGHT});
@@ -46,12 +57,6 @@ Stage::Stage(QQuickWindow& window) : _popUps(add<PopUpLayer>()) {
 
 Stage::~Stage() {
     interruptInput();
-    currentStage = nullptr;
-}
-
-Stage& Stage::current() {
-    if (!currentStage) qFatal("No stage has been made");
-    return *currentStage;
 }
 
 QRectF Stage::viewportIn(QSizeF screen) {
@@ -68,7 +73,7 @@ Density Stage::density() const {
 }
 
 [[gnu::no_sanitize("vptr")]] void Stage::interruptInput() {
-    if (QQuickItem* touched = window()->mouseGrabberItem()) touched->ungrabMouse();
+    cancelTouches(*this);
     QGuiApplication::inputMethod()->commit();
     if (QQuickItem* focused = window()->activeFocusItem(); focused && isAncestorOf(focused)) focused->setFocus(false);
 }
@@ -110,6 +115,8 @@ void Stage::updatePolish() {
 }
 
 bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
+    // Without a focus to pass on, the window would give it to the first input, even to one under an alert.
+    if (isTabKey(*event)) return window()->focusObject() == window()->contentItem();
     return _isSuspended && event->type() == QEvent::UpdateRequest;
 }
 

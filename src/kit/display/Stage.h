@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "kit/controls/PopUpLayer.h"
+#include "platform/Current.h"
 
 namespace mirea {
 
@@ -17,7 +18,7 @@ struct Density {
 
 /// The fixed 640 × 1136 surface that everything is drawn on, scaled to fit its window and centred in it. It lays out
 /// what has changed once a frame, and asks for no frame while nothing changes.
-class Stage : public LayoutGroup {
+class Stage : public LayoutGroup, public Current<Stage> {
 public:
     static constexpr qreal WIDTH = 640;
     static constexpr qreal HEIGHT = 1136;
@@ -25,11 +26,9 @@ public:
     /// The on-screen keyboard came, went or changed its size.
     static constexpr std::string_view KEYBOARD_CHANGE = "keyboard_change";
 
-    /// While a stage exists it is the current one.
     explicit Stage(QQuickWindow& window);
     ~Stage() override;
 
-    static Stage& current();
     /// The largest rectangle of the stage's proportions in the middle of a screen of that size.
     static QRectF viewportIn(QSizeF screen);
 

@@ -30,6 +30,8 @@ struct PerState {
         return isSelected && selected ? *selected : up;
     }
 
+    bool operator==(const PerState&) const = default;
+
     T up{};
     std::optional<T> down{};
     std::optional<T> disabled{};

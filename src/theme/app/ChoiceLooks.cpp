@@ -133,8 +133,10 @@ void CustomTheme::setSortPickerListStyles(PickerList& picker) {
 }
 
 void CustomTheme::setSortTriggeredButtonStyles(Button& button) {
-    setLabelButtonStyles(button, 20, bold(20, WHITE));
     button.setSkins({nineSlice("btn_header_scale9_picker_list")});
+    button.setPadding(20);
+    button.setLabelFormat(bold(20, WHITE));
+    button.setFilter(dropShadow());
 }
 
 void CustomTheme::setConditionScreenPickerListStyles(PickerList& picker) {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "kit/controls/Button.h"
-#include "platform/keptForTheRun.h"
 
 namespace mirea {
 namespace {
@@ -19,11 +18,6 @@ std::unique_ptr<AssetManager> queueAppAtlas() {
 
 CustomTheme::CustomTheme(SingletonEnforcer /*token*/)
     : TinsmithMobileThemeWithAssetManager(QCoreApplication::applicationDirPath(), queueAppAtlas()) {}
-
-CustomTheme& CustomTheme::getInstance() {
-    static CustomTheme& instance = keptForTheRun<CustomTheme>(SingletonEnforcer());
-    return instance;
-}
 
 Texture CustomTheme::texture(std::string_view name) {
     return sCustomTinsmithAssets().getTextureAtlas(CUSTOM_ASSETS_NAME)->getTexture(name);
@@ -69,7 +63,8 @@ void CustomTheme::setLabelButtonStyles(Button& button, qreal padding, const Text
                                        std::string_view upSkin) {
     button.setSkins({.up = nineSlice(upSkin), .down = nineSlice("btn_scale9_background_selected")});
     button.setPadding(padding);
-    button.setLabelFormat(format);
+    // White suits a dark up skin, but could not be read on the pale down skin.
+    button.setLabelFormats({.up = format, .down = format.color == rgb(WHITE) ? bold(format.size) : format});
     button.setFilter(dropShadow());
 }
 

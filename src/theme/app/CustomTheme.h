@@ -2,6 +2,7 @@
 
 #include "kit/display/Filter.h"
 #include "platform/Record.h"
+#include "platform/Singleton.h"
 #include "theme/app/StyleNames.h"
 #include "theme/base/TinsmithMobileThemeWithAssetManager.h"
 
@@ -9,11 +10,7 @@ namespace mirea {
 
 /// The app's theme: the one object from which every control takes its look. It loads the app's atlas beside the base
 /// theme's, and adds the looks of StyleNames. Each family of looks has a file of its own, which registers them.
-class CustomTheme : public TinsmithMobileThemeWithAssetManager, public StyleNames {
-    struct SingletonEnforcer {
-        explicit SingletonEnforcer() = default;
-    };
-
+class CustomTheme : public TinsmithMobileThemeWithAssetManager, public StyleNames, public Singleton<CustomTheme> {
 public:
     static constexpr std::string_view CUSTOM_ASSETS_NAME = "customTinsmithAssets";
     /// Raised for each new value of `_progressNum`.
@@ -26,10 +23,9 @@ public:
     static inline FontDescription sRegularFontDiscription;
     static inline FontDescription sBoldFontDiscription;
 
+    /// Starts the loading. It needs a stage.
     explicit CustomTheme(SingletonEnforcer /*token*/);
 
-    /// The first call starts the loading. It needs a stage.
-    static CustomTheme& getInstance();
     static const AssetManager& sCustomTinsmithAssets() { return *getInstance().assetManager; }
     /// A picture of the app's atlas.
     static Texture texture(std::string_view name);

@@ -5,6 +5,19 @@
 #include "theme/builtInFile.h"
 
 namespace mirea {
+namespace {
+
+// The app's regular text is the Bold cut, and its bold text the Heavy one. The HTML labels use the same two files.
+constexpr auto SOURCE_HAN_SANS_JP_NORMAL = "fonts/Bold.otf";
+constexpr auto SOURCE_HAN_SANS_JP_BOLD = "fonts/Black.otf";
+constexpr FontDescription FOR_NEWS_SOURCE_HAN_SANS_JP_NORMAL{BaseFormats::FONT_NAME_FOR_NEWS};
+constexpr FontDescription FOR_NEWS_SOURCE_HAN_SANS_JP_BOLD{BaseFormats::FONT_NAME_FOR_NEWS, true};
+
+Skin popUpOverlayFactory() {
+    return Skin::solid(rgb(BaseMetrics::MODAL_OVERLAY_COLOR, BaseMetrics::MODAL_OVERLAY_ALPHA), {100, 100});
+}
+
+}  // namespace
 
 void BaseTinsmithMobileTheme::dispose() {
     static_cast<BaseTextures&>(*this) = {};
@@ -45,9 +58,10 @@ void BaseTinsmithMobileTheme::initializeDimensions() {
 }
 
 void BaseTinsmithMobileTheme::initializeFonts() {
-    // The app's regular text is the Bold cut, and its bold text the Heavy one.
-    Fonts::embed(builtInFile("fonts/Bold.otf"), QFont::Bold, {regularFontDescription, {FONT_NAME_FOR_NEWS}});
-    Fonts::embed(builtInFile("fonts/Black.otf"), QFont::Black, {boldFontDescription, {FONT_NAME_FOR_NEWS, true}});
+    Fonts::embed(builtInFile(SOURCE_HAN_SANS_JP_NORMAL), QFont::Bold,
+                 {regularFontDescription, FOR_NEWS_SOURCE_HAN_SANS_JP_NORMAL});
+    Fonts::embed(builtInFile(SOURCE_HAN_SANS_JP_BOLD), QFont::Black,
+                 {boldFontDescription, FOR_NEWS_SOURCE_HAN_SANS_JP_BOLD});
     static_cast<BaseFormats&>(*this) = {.sizes = *this};
 }
 
@@ -56,7 +70,7 @@ void BaseTinsmithMobileTheme::initializeTextures() {
 }
 
 void BaseTinsmithMobileTheme::initializeGlobals() {
-    Stage::current().popUps().setOverlaySkin(Skin::solid(rgb(MODAL_OVERLAY_COLOR, MODAL_OVERLAY_ALPHA), {100, 100}));
+    Stage::current().popUps().setOverlaySkin(popUpOverlayFactory());
     Callout::stagePadding = smallGutterSize;
 }
 

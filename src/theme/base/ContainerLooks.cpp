@@ -26,7 +26,7 @@ void Base::addContainerLooks() {
 }
 
 void Base::setScrollerStyles(Scroller& scroller) {
-    scroller.setScrollBarFactory([](Qt::Orientation direction) { return make<SimpleScrollBar>(direction); });
+    scroller.setScrollBarFactory(Scroller::scrollBarFactory);
 }
 
 Skin Base::headerBackground() const {

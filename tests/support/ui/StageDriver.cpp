@@ -97,9 +97,10 @@ void StageDriver::drag(QPointF from, QPointF to) {
     release(to);
 }
 
-void StageDriver::wheel(QPointF point, int notches) {
+void StageDriver::wheel(QPointF point, int notches, Qt::Orientation direction) {
+    const QPoint turn(0, -notches * QWheelEvent::DefaultDeltasPerStep);
     QWheelEvent event(toWindow(point), window.mapToGlobal(toWindow(point)), {},
-                      {0, -notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
+                      direction == Qt::Vertical ? turn : turn.transposed(), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     event.setTimestamp(QTest::lastMouseTimestamp += REST_BEFORE_RELEASE_MS);
     QCoreApplication::sendEvent(&window, &event);

@@ -59,7 +59,7 @@ public:
     void release(QPointF point);
     /// A slow drag, which does not end in a fling.
     void drag(QPointF from, QPointF to);
-    void wheel(QPointF point, int notches);
+    void wheel(QPointF point, int notches, Qt::Orientation direction = Qt::Vertical);
     void scrollIntoView(Control& control);
 
     // Typing
