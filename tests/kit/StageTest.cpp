@@ -141,6 +141,8 @@ TEST_F(StageTest, NeitherTheShortestFlickNorTheTapThatStopsAFlingPresses) {
         finishAnimations();
         EXPECT_THAT(pressed, ElementsAre());
     }
+    tapAt(frameOf(find<Button>("6")).center());
+    EXPECT_THAT(pressed, ElementsAre(6));
 }
 
 TEST_F(StageTest, NamedLooksApplyInOrderAndInPlaceOfTheDefault) {

@@ -10,6 +10,15 @@
 #include "platform/guarded.h"
 
 namespace mirea {
+namespace {
+
+/// Whether a Flickable around `item` is still in motion from a fling or the wheel.
+bool isFlungAlong(const QQuickItem& item) {
+    const QQuickItem* holder = item.parentItem();
+    return holder && (holder->property("moving").toBool() || isFlungAlong(*holder));
+}
+
+}  // namespace
 
 Control::~Control() {
     // The parts outlive this by a moment, in which Qt tells them that they are enabled again or have lost the focus.
@@ -191,6 +200,8 @@ void Control::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void Control::mousePressEvent(QMouseEvent* event) {
+    // Such a touch only stops the content. The Flickable itself keeps it back only above a certain speed.
+    if (isFlungAlong(*this)) return;
     _isTouched = true;
     reportTouch(Touch::Phase::Began, event->position());
 }
