@@ -1,7 +1,7 @@
 # A thin front for the CMake presets. Every target installs and builds what it needs.
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build run test bench screenshots art format packages
+.PHONY: build run test bench screenshots art lint format packages
 
 build: build/build.ninja
 	cmake --build --preset release
@@ -25,6 +25,12 @@ screenshots:
 art: build/build.ninja
 	cmake --build --preset release --target mirea-art
 	build/mirea-art assets
+
+lint: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --preset lint
+	cmake --build build/lint --target platform-tests_autogen
+	run-clang-tidy -quiet -p build/lint -extra-arg=-Wno-unknown-warning-option '^(?!.*/build/lint/(?!batches/))'
 
 format: packages
 	@clang-format -i $(SOURCES)

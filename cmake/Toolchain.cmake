@@ -41,11 +41,10 @@ endfunction()
 # Most of a source's compile time goes into Qt's templates, whatever it holds. So the sources of a folder are compiled,
 # and linted, a batch at a time, and their file-local names must differ. CMake's own unity build would do the same
 # with absolute paths, which ccache cannot share between checkouts.
-option(MIREA_BATCHES "Compile the sources of a folder in batches" ON)
-set(MIREA_BATCH_SIZE 12)
+set(MIREA_BATCH_SIZE 12 CACHE STRING "How many sources are compiled together; 1 compiles each by itself")
 
 function(mirea_batch target)
-    if(NOT MIREA_BATCHES)
+    if(MIREA_BATCH_SIZE EQUAL 1)
         return()
     endif()
     get_target_property(sources ${target} SOURCES)
