@@ -256,7 +256,7 @@ TEST_F(ListTest, AFlattenedListLooksAsADirectOneDoesAtAnyScaleAndHeightAlsoWhile
         {{640, 1136}, 12, true}, {{1280, 2272}, 12, true}, {{640, 1136}, 660, false}};
     for (const auto& [size, rows, isCached] : cases) {
         window.resize(size);
-        ASSERT_TRUE(waitUntil([&] { return stage.scale() == size.width() / Stage::WIDTH; }));
+        ASSERT_TRUE(waitUntil([this, width = size.width()] { return stage.scale() == width / Stage::WIDTH; }));
         list.setDataProvider(numberedRecords(rows, "text"));
         const QImage untouched = grab();
         const QObject& layer = *find<ListItemRenderer>("0").parentItem()->property("layer").value<QObject*>();

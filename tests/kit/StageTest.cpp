@@ -34,7 +34,8 @@ TEST_F(StageTest, FitsAndCentresInAnyWindowAndStillTakesTouches) {
     const std::pair<QSize, QRectF> cases[] = {{{1080, 2340}, {0, 212, 1080, 1917}}, {{1000, 568}, {340, 0, 320, 568}}};
     for (const auto& [size, viewport] : cases) {
         window.resize(size);
-        ASSERT_TRUE(waitUntil([&] { return stage.mapRectToScene(stage.boundingRect()) == viewport; }));
+        ASSERT_TRUE(
+            waitUntil([this, wanted = viewport] { return stage.mapRectToScene(stage.boundingRect()) == wanted; }));
         tap("3");
     }
     EXPECT_THAT(pressed, ElementsAre(3, 3));

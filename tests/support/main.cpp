@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 // The web engine deletes one of its own objects by the wrong size when a page closes.
-extern "C" const char* __asan_default_options() {
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
     return "new_delete_type_mismatch=0";
 }
 
 // What the web engine, and the libraries that it starts, keep until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\nleak:libudev\n";
 }
 

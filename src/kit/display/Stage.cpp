@@ -16,7 +16,7 @@ constexpr qreal TABLET_MIN_INCHES = 3.5;
 
 // The web engine's items have no run-time type information, which the sanitizer takes for a fault. So it is turned off
 // in the functions that may meet one.
-[[gnu::no_sanitize("vptr")]] void repaintAll(QQuickItem& item) {
+__attribute__((no_sanitize("vptr"))) void repaintAll(QQuickItem& item) {
     if (item.flags() & QQuickItem::ItemHasContents) item.update();
     for (QQuickItem* child : item.childItems()) {
         repaintAll(*child);
@@ -24,7 +24,7 @@ constexpr qreal TABLET_MIN_INCHES = 3.5;
 }
 
 /// Between two events the window can tell only what the mouse holds, and not what a finger does.
-[[gnu::no_sanitize("vptr")]] void cancelTouches(QQuickItem& item) {
+__attribute__((no_sanitize("vptr"))) void cancelTouches(QQuickItem& item) {
     if (item.acceptedMouseButtons()) item.ungrabMouse();
     for (QQuickItem* child : item.childItems()) {
         cancelTouches(*child);
@@ -72,7 +72,7 @@ Density Stage::density() const {
     return {static_cast<int>(dotsPerInch / scale()), shortSide >= TABLET_MIN_INCHES, screen.devicePixelRatio()};
 }
 
-[[gnu::no_sanitize("vptr")]] void Stage::interruptInput() {
+__attribute__((no_sanitize("vptr"))) void Stage::interruptInput() {
     cancelTouches(*this);
     QGuiApplication::inputMethod()->commit();
     if (QQuickItem* focused = window()->activeFocusItem(); focused && isAncestorOf(focused)) focused->setFocus(false);

@@ -36,7 +36,7 @@ void EndlessCarousel::start(Records pages, int firstIndex) {
         return;
     }
     _pages = pages.size() == 2 ? Records{pages[0], pages[1], pages[0], pages[1]} : std::move(pages);
-    std::ranges::rotate(_pages, _pages.begin() + firstIndex);
+    std::rotate(_pages.begin(), _pages.begin() + firstIndex, _pages.end());
     _pageIndicator.setPageCount(static_cast<int>(_pages.size()));
     _pageIndicator.setShown(_pages.size() <= MAX_DOTS);
     showPageBetweenNeighbours();
