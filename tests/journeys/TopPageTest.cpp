@@ -116,6 +116,22 @@ TEST_F(TopPage, TheTimerTurnsFiveSecondsAfterTheLastScrollAndNeverUnderAFinger) 
     EXPECT_EQ(swipe(BACK), "A 4/4");
 }
 
+TEST_F(TopPage, ATurnDoesNotStartASlowPictureAfresh) {
+    server.once("B", Reply::with("", 404).held());
+    QStringList items;
+    for (const QString title : {"A", "B", "C", "D"}) {
+        items << QString(R"({"title": "%1", "news_image": "%2"})").arg(title, server.url(title).toString());
+    }
+    openTopPage(NEWS, '[' + items.join(',') + ']');
+    ASSERT_TRUE(server.waitFor("B"));
+    for (const qreal direction : {FORWARD, BACK, BACK, FORWARD}) {
+        swipe(direction);
+    }
+    server.release();
+    waitForPictures();
+    EXPECT_EQ(server.requests("B").size(), 1);
+}
+
 TEST_F(TopPage, FewerThanTwoBannersStayStillWithoutDots) {
     openWithNews("A");
     EXPECT_EQ(afterWaiting(6s), "A");

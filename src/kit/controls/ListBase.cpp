@@ -89,7 +89,7 @@ void ListBase::toggleItem(int index) {
 
 Control& ListBase::rowAt(int index) {
     if (const auto shown = _rows.find(index); shown != _rows.end()) return *shown->second.control;
-    const Row row = _rows[index] = takeRow(rowKind(index));
+    const Row row = _rows[index] = takeRow(rowKind(index), _items[index]);
     row.renderer->_index = index;
     row.renderer->setRecord(_items[index]);
     row.renderer->showSelected(isSelected(index));
@@ -97,8 +97,14 @@ Control& ListBase::rowAt(int index) {
     return *row.control;
 }
 
-ListBase::Row ListBase::takeRow(int kind) {
-    if (const auto spare = std::ranges::find(_spareRows, kind, &Row::kind); spare != _spareRows.end()) {
+ListBase::Row ListBase::takeRow(int kind, const Record& record) {
+    auto spare = _spareRows.end();
+    for (auto row = _spareRows.begin(); row != _spareRows.end(); ++row) {
+        if (row->kind != kind) continue;
+        spare = row;
+        if (*row->renderer->record() == record) break;
+    }
+    if (spare != _spareRows.end()) {
         const Row row = *spare;
         _spareRows.erase(spare);
         return row;

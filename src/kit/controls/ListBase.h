@@ -77,7 +77,8 @@ private:
 
     /// The row that shows that record, which is reused or made if there is none.
     Control& rowAt(int index);
-    Row takeRow(int kind);
+    /// Prefers a spare row that still holds `record`, since its picture may be on the way, and else the last one freed.
+    Row takeRow(int kind, const Record& record);
     std::vector<Control*> firstRows(int count);
     void releaseRowsOutside(VirtualColumn::Range kept);
     void tidyRows();
