@@ -1,5 +1,7 @@
 #include "utils/AlertController.h"
 
+#include <QPointer>
+
 #include "Root.h"
 #include "RuvApp.h"
 #include "kit/controls/Alert.h"
@@ -39,8 +41,12 @@ void showUnreadableAnswer(const char* code, const Action& effect = {}) {
     showError("通信エラー", QString("原因不明のエラーが発生しました。\n（Error：%1）").arg(code), effect);
 }
 
-void goBack() {
-    ScreenController::raiseOnActiveScreen(ScreenList::POP_SCREEN);
+/// Leaves the screen that is active now. A notification may replace it under the alert, and the new one then stays.
+Action goingBack() {
+    const StackScreenNavigator* navigator = ScreenController::navigator();
+    return [screen = QPointer(navigator ? navigator->activeScreen() : nullptr)] {
+        if (screen) screen->dispatchEvent(ScreenList::POP_SCREEN);
+    };
 }
 
 Action opening(const QUrl& url) {
@@ -72,7 +78,7 @@ void AlertController::displayNetworkAlert(AbstractNetworkController& controller,
 }
 
 void AlertController::displayIOErrorAlert() {
-    showTransportFailure(goBack);
+    showTransportFailure(goingBack());
 }
 
 void AlertController::displayIOErrorAlert2() {
@@ -80,7 +86,7 @@ void AlertController::displayIOErrorAlert2() {
 }
 
 void AlertController::displayIregalCallbackAlet() {
-    showUnreadableAnswer("0004", goBack);
+    showUnreadableAnswer("0004", goingBack());
 }
 
 void AlertController::displayIregalCallbackAlet2() {
@@ -92,7 +98,7 @@ void AlertController::displayIregalCallbackAlet3() {
 }
 
 void AlertController::displayRejectTrialApplicationAlert() {
-    showError("仮申込みできません", "既に仮申込み中の物件があります。\n（Error：0005）", goBack);
+    showError("仮申込みできません", "既に仮申込み中の物件があります。\n（Error：0005）", goingBack());
 }
 
 void AlertController::displayNoSearchRefinmentAlert() {
@@ -100,11 +106,11 @@ void AlertController::displayNoSearchRefinmentAlert() {
 }
 
 void AlertController::displayNoGeoLocationFunctionAlert() {
-    showError("現在位置情報取得エラー", "この端末では現在位置情報を取得できません。\n（Error：0007）", goBack);
+    showError("現在位置情報取得エラー", "この端末では現在位置情報を取得できません。\n（Error：0007）", goingBack());
 }
 
 void AlertController::displayGeoLocationServiceOffAlert() {
-    showError("現在位置情報取得エラー", "位置情報サービスをオンにしてください。\n（Error：0008）", goBack);
+    showError("現在位置情報取得エラー", "位置情報サービスをオンにしてください。\n（Error：0008）", goingBack());
 }
 
 void AlertController::displayUuidAbnormalAlert() {

@@ -213,5 +213,13 @@ TEST_F(Search, TheAlertForAMutedServiceComesOnceAndNeverAfterItsScreen) {
     EXPECT_EQ(screen(), ScreenList::SEARCH_ARTICLE_ENTRANCE_SCREEN);
 }
 
+TEST_F(Search, AnAlertDoesNotCloseTheScreenThatANotificationOpenedUnderIt) {
+    tap("現在地から");
+    tapSearch();
+    openNotification("1");
+    expectAlert("Error：0008");
+    EXPECT_EQ(screen(), ScreenList::DETAIL_OF_PUSH_NORTIFICATION_SCREEN);
+}
+
 }  // namespace
 }  // namespace mirea
