@@ -43,6 +43,10 @@ CodeGroup undivided(const Table& table, std::string_view codeKey) {
     return group;
 }
 
+Records::const_iterator rowWithCode(const CodeGroup& group, const QString& code) {
+    return std::ranges::find(group.rows, code, [&](const Record& row) { return row.text(group.codeKey); });
+}
+
 }  // namespace
 
 std::vector<int> CodeGroup::positionsOf(const QString& codes) const {
@@ -50,10 +54,15 @@ std::vector<int> CodeGroup::positionsOf(const QString& codes) const {
     distinctCodes.removeDuplicates();
     std::vector<int> positions;
     for (const QString& code : distinctCodes) {
-        const auto found = std::ranges::find(rows, code, [&](const Record& row) { return row.text(codeKey); });
+        const auto found = rowWithCode(*this, code);
         if (found != rows.end()) positions.push_back(static_cast<int>(found - rows.begin()));
     }
     return positions;
+}
+
+QString CodeGroup::nameOf(const QString& code) const {
+    const auto found = rowWithCode(*this, code);
+    return found == rows.end() ? QString() : found->text(nameKey);
 }
 
 QString CodeGroup::namesOf(const QString& codes) const {
@@ -65,14 +74,17 @@ QString CodeGroup::namesOf(const QString& codes) const {
     return names.join("・");
 }
 
+CodeGroup areas() {
+    return undivided(BlockUtil::BLOCK_ARRAY, "block_id");
+}
+
 CodeGroups areasBySphere() {
+    const CodeGroup table = areas();
     CodeGroups groups;
-    auto area = BlockUtil::BLOCK_ARRAY.begin();
+    auto first = table.rows.begin();
     for (const auto& [word, areaCount] : SPHERES) {
-        for (const auto end = area + areaCount; area != end; ++area) {
-            append(groups, {sphereHeading(word), "text", "block_id"},
-                   {{"text", area->name}, {"block_id", area->block_id}});
-        }
+        groups.push_back({sphereHeading(word), table.nameKey, table.codeKey, Records(first, first + areaCount)});
+        first += areaCount;
     }
     return groups;
 }

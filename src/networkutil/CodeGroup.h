@@ -9,6 +9,8 @@ namespace mirea {
 struct CodeGroup {
     /// The positions of the rows with these codes, in the order of the codes. A code that no row has is left out.
     std::vector<int> positionsOf(const QString& codes) const;
+    /// The name of the row with this one code, or nothing.
+    QString nameOf(const QString& code) const;
     /// The names of the rows with these codes, in the order of the table and joined by "・".
     QString namesOf(const QString& codes) const;
 
@@ -23,6 +25,7 @@ struct CodeGroup {
 using CodeGroups = std::vector<CodeGroup>;
 
 /// Rows of {text, block_id}.
+CodeGroup areas();
 CodeGroups areasBySphere();
 /// Rows of {name, ward, id}.
 CodeGroups estatesBySphere();

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "networkutil/PushNotificationTarget.h"
+#include "networkutil/recordKinds.h"
 
 namespace mirea {
 
@@ -96,9 +97,9 @@ public:
     // Shared screen state
 
     /// The unit being viewed, applied for or cancelled.
-    static inline std::optional<Record> forDetailSCObj;
+    static inline std::optional<ArticleRecord> forDetailSCObj;
     /// The search refinement. Without one, the result list searches by the registered condition.
-    static inline std::optional<Record> forSearchObj;
+    static inline std::optional<SearchRefinement> forSearchObj;
     /// The application form's record: first the personal information, then the application under review.
     static inline std::optional<Record> forTrialApplicationObj;
     /// The general user's half of the personal information being registered.
@@ -110,7 +111,7 @@ public:
     /// The same by estate names.
     static inline std::optional<Record> forArticleNameObj;
     /// The news item to show.
-    static inline std::optional<Record> forNewsObj;
+    static inline std::optional<NewsItem> forNewsObj;
     /// The viewing dates of the unit being applied for.
     static inline std::optional<QStringList> forNairanDateAry;
     /// General user, or else real-estate agent.

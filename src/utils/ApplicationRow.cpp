@@ -8,7 +8,7 @@ ApplicationRow::ApplicationRow() : _column(add<LayoutGroup>(VerticalLayout{.gap 
 
 void ApplicationRow::commitData() {
     UnitRow::commitData();
-    const Record application = unit();
+    const TrialApplicationArticle application = unit();
     const bool takesViewingDate = application.text("nairankanou") != "0";
     setLine(_nairanLabel, "内覧希望日：" + application.text(takesViewingDate ? "nairan_date" : "nairan_res"));
     setLine(_nairanTimeLabel, "内覧希望時間帯：" + application.text("nairan_time"));

@@ -12,8 +12,6 @@ protected:
     bool canOpen() const override { return !isSet("other_yoyaku") && !isSet("cansel_flg"); }
 
 private:
-    bool isSet(std::string_view key) const { return unit().text(key) == "1"; }
-
     Control& _overlayImgLoader = addDimmer();
     Control& _otherYoyakuGroup = addMark("cancel_label", "他の人が予約しています");
     Control& _myYoyakuGroup = addMark("my_trial_application_label", "あなたが予約しています");

@@ -20,7 +20,7 @@ CustomTrialApplicationArticleListItemRenderer::CustomTrialApplicationArticleList
 
 void CustomTrialApplicationArticleListItemRenderer::commitData() {
     ApplicationRow::commitData();
-    const bool isCanceling = unit().text("cansel_flg") == "1";
+    const bool isCanceling = isSet("cansel_flg");
     _cancelImgLoader.setShown(isCanceling);
     _cancelGroup.setShown(isCanceling);
 }

@@ -4,8 +4,7 @@
 #include "theme/app/CustomTheme.h"
 #include "utils/ObjectClone.h"
 #include "utils/featureIcons.h"
-#include "utils/rentText.h"
-#include "utils/unitName.h"
+#include "utils/unitTexts.h"
 
 namespace mirea {
 namespace {
@@ -54,7 +53,7 @@ void UnitRow::placeUnitLines() {
 }
 
 void UnitRow::commitData() {
-    const Record shown = unit();
+    const ArticleRecord shown = unit();
     setLine(_articleLabel, unitName(shown));
     _imgLoader.setSource(shown.text("tou_img"));
     setLine(_priceLabel, rentText(shown));

@@ -5,6 +5,7 @@
 #include "kit/controls/ImageLoader.h"
 #include "kit/controls/Label.h"
 #include "kit/controls/LayoutGroupListItemRenderer.h"
+#include "networkutil/recordKinds.h"
 
 namespace mirea {
 
@@ -24,7 +25,9 @@ protected:
     void commitData() override;
 
     /// The row's record, or an empty one.
-    Record unit() const { return record() ? *record() : Record(); }
+    ArticleRecord unit() const { return record() ? *record() : ArticleRecord(); }
+    /// Whether one of the keys that tell of an application says yes.
+    bool isSet(std::string_view key) const { return unit().text(key) == "1"; }
     /// Leaves a copy of the unit for the next screen.
     void handOnUnit() const;
     /// Shows `text` on one line, or nothing while the row has no record.

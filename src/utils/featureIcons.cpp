@@ -32,7 +32,7 @@ constexpr FeatureIcon FEATURE_ICONS[] = {
 
 }  // namespace
 
-std::vector<int> featureIcons(const Record& unit) {
+std::vector<int> featureIcons(const ArticleRecord& unit) {
     std::vector<int> numbers;
     for (const auto& [key, value, number] : FEATURE_ICONS) {
         if (unit.text(key) == value) numbers.push_back(number);

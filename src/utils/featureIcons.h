@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Record.h"
+#include "networkutil/recordKinds.h"
 
 namespace mirea {
 
 /// The numbers of a unit's feature icons, in the order in which a row shows them.
-std::vector<int> featureIcons(const Record& unit);
+std::vector<int> featureIcons(const ArticleRecord& unit);
 
 }  // namespace mirea

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "screens/search/refineUnits.h"
 #include "support/Printers.h"
 #include "utils/featureIcons.h"
-#include "utils/refineUnits.h"
 #include "utils/sortUnits.h"
 
 namespace mirea {

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "networkutil/CodeGroup.h"
-#include "screens/widgets/searchCondition.h"
+#include "networkutil/searchCondition.h"
 
 namespace mirea {
 namespace {

@@ -2,7 +2,7 @@
 
 namespace mirea {
 
-Record AbstractCodeSearchSC::refinement() const {
+SearchRefinement AbstractCodeSearchSC::refinement() const {
     Record fields;
     if (_lists) _lists->writeCodes(fields, _key);
     return fields;

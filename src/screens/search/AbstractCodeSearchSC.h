@@ -13,7 +13,7 @@ protected:
     AbstractCodeSearchSC(std::string_view icon, QString title, std::string_view key)
         : AbstractSearchSC(icon, std::move(title)), _key(key) {}
 
-    Record refinement() const override;
+    SearchRefinement refinement() const override;
 
     /// Makes these lists, which are on the screen, the ones that it searches by.
     void setList(CodeLists& lists);

@@ -13,9 +13,8 @@
 #include "screens/widgets/EndlessCarousel.h"
 #include "utils/AlertController.h"
 #include "utils/mapLink.h"
-#include "utils/rentText.h"
 #include "utils/shortened.h"
-#include "utils/unitName.h"
+#include "utils/unitTexts.h"
 
 namespace mirea {
 namespace {
@@ -57,17 +56,17 @@ void AbstractDetailSC::button_triggerdHandeler(const Event& event) {
     AbstractSC::button_triggerdHandeler(event);
 }
 
-void AbstractDetailSC::showUnit(const Record& unit) {
+void AbstractDetailSC::showUnit(const ArticleRecord& unit) {
     for (const auto& [key, value] : unit) {
         _unit.set(key, shortened(value.text()));
     }
     // A store that cannot be written is no reason to withhold the page.
     guarded([&] { HistoryContoller::getInstance().setHistory(unit.text("jyuto_id")); });
-    setHeaderElements();
+    delayHeaderElementsSetting();
     setDetailElemetns();
 }
 
-void AbstractDetailSC::setHeaderElements() {
+void AbstractDetailSC::delayHeaderElementsSetting() {
     auto& group = _headerCenterItems->add<LayoutGroup>();
     group.setPercentWidth(100);
     auto& title = group.add<Label>("detail_screen_header_article_title", unitName(_unit));

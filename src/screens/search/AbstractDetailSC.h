@@ -12,10 +12,11 @@ protected:
     void button_triggerdHandeler(const Event& event) override;
 
     /// Notes the unit in the browsing history, and fills the header and the page.
-    void showUnit(const Record& unit);
+    void showUnit(const ArticleRecord& unit);
 
 private:
-    void setHeaderElements();
+    /// Not part of `implementsHeaderElements`, since the unit may come long after that has run.
+    void delayHeaderElementsSetting();
     void setDetailElemetns();
 
     // The parts of the page
@@ -38,7 +39,7 @@ private:
     void openMap() const;
 
     /// Empty until one is shown.
-    Record _unit;
+    ArticleRecord _unit;
     Button* _mapBtn = nullptr;
 };
 

@@ -18,7 +18,7 @@ protected:
     /// Builds the page, unless a jump is passing through.
     virtual void addChoices() = 0;
     /// What is chosen, as the fields of a search; empty when nothing is.
-    virtual Record refinement() const = 0;
+    virtual SearchRefinement refinement() const = 0;
     /// Leaves the refinement for the result list and gives true, or tells the user why there can be no search.
     virtual bool prepareSearch();
 

@@ -1,7 +1,7 @@
 #include "screens/search/AbstractUnitListSC.h"
 
+#include "screens/search/refineUnits.h"
 #include "screens/widgets/IconLegend.h"
-#include "utils/refineUnits.h"
 #include "utils/sortUnits.h"
 
 namespace mirea {
@@ -91,7 +91,7 @@ void AbstractUnitListSC::changeArticleLength() {
 }
 
 void AbstractUnitListSC::onListChangeHandler() {
-    if (const Record* unit = _list->selectedItem()) dispatchEvent(detailEvent(*unit));
+    if (const ArticleRecord* unit = _list->selectedItem()) dispatchEvent(detailEvent(*unit));
 }
 
 }  // namespace mirea

@@ -19,7 +19,7 @@ protected:
     /// Adds the list, with the units in the order given. Until then, sorting and refining do nothing.
     void showUnits(std::string_view listStyleName, Records units);
     /// The event that opens the detail of a chosen unit.
-    virtual std::string_view detailEvent(const Record& unit) const = 0;
+    virtual std::string_view detailEvent(const ArticleRecord& unit) const = 0;
 
     ServerExchange _exchange{*this};
 

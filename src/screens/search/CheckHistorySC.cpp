@@ -15,7 +15,7 @@ void CheckHistorySC::onJsonParseComplete(const Answer& answer) {
     showUnits("check_hisotory_screen_custom_list", answer.dataArray);
 }
 
-std::string_view CheckHistorySC::detailEvent(const Record& unit) const {
+std::string_view CheckHistorySC::detailEvent(const ArticleRecord& unit) const {
     return unit.text("my_yoyaku") == "1" ? ScreenList::SHOW_DETAIL_OF_TRIAL_APPLICATION
                                          : ScreenList::SHOW_DETAIL_OF_SEARCH_RESULT;
 }

@@ -8,7 +8,7 @@ namespace mirea {
 class CheckHistorySC : public AbstractUnitListSC {
 protected:
     void initialize() override;
-    std::string_view detailEvent(const Record& unit) const override;
+    std::string_view detailEvent(const ArticleRecord& unit) const override;
 
 private:
     void onJsonParseComplete(const Answer& answer);

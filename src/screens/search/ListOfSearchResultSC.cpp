@@ -5,7 +5,7 @@
 namespace mirea {
 namespace {
 
-Endpoint scriptFor(const std::optional<Record>& refinement) {
+Endpoint scriptFor(const std::optional<SearchRefinement>& refinement) {
     if (!refinement) return ServerConnectingInfo::BY_PRESET_CONDITION_SEARCH_PATH;
     if ((*refinement)["distance"].hasValue()) return ServerConnectingInfo::GEOLOCATION_PATH;
     if ((*refinement)["station_id"].hasValue()) return ServerConnectingInfo::FOR_STATION_SEARCH_LIST_PATH;

@@ -8,7 +8,7 @@ namespace mirea {
 class ListOfSearchResultSC : public AbstractUnitListSC {
 protected:
     void initialize() override;
-    std::string_view detailEvent(const Record& /*unit*/) const override {
+    std::string_view detailEvent(const ArticleRecord& /*unit*/) const override {
         return ScreenList::SHOW_DETAIL_OF_SEARCH_RESULT;
     }
 

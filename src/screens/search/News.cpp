@@ -6,6 +6,17 @@
 #include "utils/shortened.h"
 
 namespace mirea {
+namespace {
+
+void onScrollStart() {
+    ScreenController::isScroolingForNewsSC = true;
+}
+
+void onScrollComplete() {
+    ScreenController::isScroolingForNewsSC = false;
+}
+
+}  // namespace
 
 std::vector<News::Piece> News::mySprlitStrReturnLabelAry(const QString& content) {
     std::vector<Piece> pieces;
@@ -24,7 +35,7 @@ std::vector<News::Piece> News::mySprlitStrReturnLabelAry(const QString& content)
 
 void News::dispose() {
     // A scroll that is cut short never completes, and would leave the links of the next news page dead.
-    ScreenController::isScroolingForNewsSC = false;
+    onScrollComplete();
     AbstractSC::dispose();
 }
 
@@ -43,7 +54,7 @@ void News::implementsFooterElements() {
     removeRightButton();
 }
 
-void News::allDataLoaded(const Record& item) {
+void News::allDataLoaded(const NewsItem& item) {
     LayoutGroup& column = addColumn(20);
     column.add<ImageLoader>(item.text("news_image"));
     column.add<Label>("common_big_label", shortened(item.text("title")));
@@ -54,8 +65,8 @@ void News::allDataLoaded(const Record& item) {
             column.add<Label>("common_label", text);
         }
     }
-    addEventListener(SCROLL_START, this, [] { ScreenController::isScroolingForNewsSC = true; });
-    addEventListener(SCROLL_COMPLETE, this, [] { ScreenController::isScroolingForNewsSC = false; });
+    addEventListener(SCROLL_START, this, onScrollStart);
+    addEventListener(SCROLL_COMPLETE, this, onScrollComplete);
 }
 
 }  // namespace mirea

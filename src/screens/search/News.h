@@ -26,7 +26,7 @@ protected:
     void implementsFooterElements() override;
 
 private:
-    void allDataLoaded(const Record& item);
+    void allDataLoaded(const NewsItem& item);
 };
 
 }  // namespace mirea

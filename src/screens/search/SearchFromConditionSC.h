@@ -12,7 +12,7 @@ public:
 
 protected:
     void addChoices() override;
-    Record refinement() const override { return _controls->fields(); }
+    SearchRefinement refinement() const override { return _controls->fields(); }
 
 private:
     ConditionControls* _controls = nullptr;

@@ -60,7 +60,7 @@ void SearchFromHereSC::onGeolocationUpdate(const Event& event) {
 }
 
 void SearchFromHereSC::showServiceOffAlert() {
-    // The alert's button goes back one screen, so a second alert would take the user further than that.
+    // The alert's button leaves the screen, and a second alert would be left standing over the one before.
     if (!std::exchange(_isServiceOffAlertShown, true)) AlertController::displayGeoLocationServiceOffAlert();
 }
 
@@ -72,7 +72,7 @@ bool SearchFromHereSC::prepareSearch() {
     return AbstractSearchSC::prepareSearch();
 }
 
-Record SearchFromHereSC::refinement() const {
+SearchRefinement SearchFromHereSC::refinement() const {
     return {{"distance", DISTANCES[_toggleGroup.selectedIndex()].metres},
             {"lati", _positionObj["latitude"]},
             {"longi", _positionObj["longitude"]}};

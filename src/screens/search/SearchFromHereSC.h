@@ -15,7 +15,7 @@ public:
 
 protected:
     void addChoices() override;
-    Record refinement() const override;
+    SearchRefinement refinement() const override;
     bool prepareSearch() override;
 
 private:

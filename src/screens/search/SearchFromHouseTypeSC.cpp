@@ -25,7 +25,7 @@ void SearchFromHouseTypeSC::addChoices() {
     }
 }
 
-Record SearchFromHouseTypeSC::refinement() const {
+SearchRefinement SearchFromHouseTypeSC::refinement() const {
     Record fields;
     _areaLists->writeCodes(fields, "block_id");
     if (const QString type = _houseTypeChangeToggleGroup.selectedLabel(); !type.isEmpty()) {

@@ -14,7 +14,7 @@ public:
 
 protected:
     void addChoices() override;
-    Record refinement() const override;
+    SearchRefinement refinement() const override;
 
 private:
     ToggleGroup _houseTypeChangeToggleGroup{ToggleGroup::Selection::Optional};

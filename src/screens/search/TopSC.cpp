@@ -82,9 +82,9 @@ void TopSC::addRecommendedUnits() {
     tiles.onChange(this, [this, &tiles] { onRecommendListChangeHandler(tiles.selectedItem()); });
 }
 
-void TopSC::onBannerClickHandler(const Record& item) {
+void TopSC::onBannerClickHandler(const NewsItem& item) {
     if (!item.text("danchi_id").isEmpty()) {
-        ScreenList::forSearchObj = Record{{"dn", item["danchi_id"]}};
+        ScreenList::forSearchObj = SearchRefinement{{"dn", item["danchi_id"]}};
         dispatchEvent(ScreenList::SHOW_LIST_OF_SEARCH_RESULT);
     } else if (!item.text("link_url").isEmpty()) {
         ScreenController::showOuterPage(item.text("link_url"));
@@ -94,7 +94,7 @@ void TopSC::onBannerClickHandler(const Record& item) {
     }
 }
 
-void TopSC::onRecommendListChangeHandler(const Record* unit) {
+void TopSC::onRecommendListChangeHandler(const ArticleRecord* unit) {
     if (!unit) return;
     ScreenList::forDetailSCObj = *unit;
     dispatchEvent(ScreenList::SHOW_DETAIL_OF_SEARCH_RESULT);

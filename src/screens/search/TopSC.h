@@ -18,8 +18,8 @@ private:
     void allDataLoaded();
     void addBanners();
     void addRecommendedUnits();
-    void onBannerClickHandler(const Record& item);
-    void onRecommendListChangeHandler(const Record* unit);
+    void onBannerClickHandler(const NewsItem& item);
+    void onRecommendListChangeHandler(const ArticleRecord* unit);
 
     ServerExchange _exchange{*this};
     Records _recommendDataAry;

@@ -4,10 +4,9 @@
 
 #include <span>
 
-#include "networkutil/BlockUtil.h"
+#include "networkutil/CodeGroup.h"
 #include "utils/AddCommaForPrice.h"
-#include "utils/rentText.h"
-#include "utils/unitName.h"
+#include "utils/unitTexts.h"
 
 namespace mirea {
 namespace {
@@ -43,7 +42,7 @@ constexpr Equipment OTHER_EQUIPMENT[] = {
 
 /// A key's value between two fixed texts, or nothing at all when it has none.
 struct Phrase {
-    QString of(const Record& unit) const {
+    QString of(const ArticleRecord& unit) const {
         const QString value = unit.text(key);
         return value.isEmpty() ? QString() : before + value + after;
     }
@@ -64,7 +63,7 @@ struct RowRule {
     QString (*function)(const Record&) = nullptr;
 };
 
-DetailRows rowsOf(const Record& unit, std::span<const RowRule> rules) {
+DetailRows rowsOf(const ArticleRecord& unit, std::span<const RowRule> rules) {
     DetailRows rows;
     for (const RowRule& rule : rules) {
         QString value = rule.function ? rule.function(unit) : QString();
@@ -76,21 +75,21 @@ DetailRows rowsOf(const Record& unit, std::span<const RowRule> rules) {
     return rows;
 }
 
-QString commonFeeText(const Record& unit) {
+QString commonFeeText(const ArticleRecord& unit) {
     return AddCommaForPrice::addComma(unit.text("kyoekihi"));
 }
 
-QString floorText(const Record& unit) {
+QString floorText(const ArticleRecord& unit) {
     const QString ev = unit.text("ev");
     const char* lift = ev == "t" ? "（エレベーター有）" : ev == "f" ? "（エレベーター無）" : "";
     return unit.text("j_floor_num") + "/" + unit.text("tou_floor_num") + "階 " + lift;
 }
 
-QString airConditionerText(const Record& unit) {
+QString airConditionerText(const ArticleRecord& unit) {
     return unit.text("aircon") == "t" ? "有" : "無";
 }
 
-QString otherEquipmentText(const Record& unit) {
+QString otherEquipmentText(const ArticleRecord& unit) {
     QStringList names;
     for (const auto& [key, name] : OTHER_EQUIPMENT) {
         if (unit.text(key) == "t") names << name;
@@ -98,20 +97,17 @@ QString otherEquipmentText(const Record& unit) {
     return names.join("／");
 }
 
-QString areaName(const Record& unit) {
-    for (const auto& [name, id] : BlockUtil::BLOCK_ARRAY) {
-        if (unit.text("block_id") == id) return name;
-    }
-    return {};
+QString areaName(const ArticleRecord& unit) {
+    return areas().nameOf(unit.text("block_id"));
 }
 
 }  // namespace
 
-QString floorPlanText(const Record& unit) {
+QString floorPlanText(const ArticleRecord& unit) {
     return unit.text("madori_id") + "（専有面積：" + unit.text("menseki") + "㎡）";
 }
 
-DetailRows mainInfoRows(const Record& unit) {
+DetailRows mainInfoRows(const ArticleRecord& unit) {
     // clang-format off
     static const RowRule rules[] = {
         {"住戸名", unitName},
@@ -127,7 +123,7 @@ DetailRows mainInfoRows(const Record& unit) {
     return rowsOf(unit, rules);
 }
 
-DetailRows otherInfoRows(const Record& unit) {
+DetailRows otherInfoRows(const ArticleRecord& unit) {
     static const RowRule rules[] = {
         {"交通機関", {Phrase{"comm1", "\n"}, Phrase{"comm2"}}},
         {"駐車場",
@@ -139,7 +135,7 @@ DetailRows otherInfoRows(const Record& unit) {
     return rowsOf(unit, rules);
 }
 
-DetailRows equipmentRows(const Record& unit) {
+DetailRows equipmentRows(const ArticleRecord& unit) {
     static const RowRule rules[] = {
         {"電気", {Phrase{"ep", "A"}}},
         {"共聴", "kyoutyou_id"},
@@ -165,7 +161,7 @@ DetailRows equipmentRows(const Record& unit) {
     return rowsOf(unit, rules);
 }
 
-Records picturePages(const Record& unit) {
+Records picturePages(const ArticleRecord& unit) {
     Records pages;
     const auto addPage = [&](std::string_view key, const QString& caption = {}) {
         if (!unit.text(key).isEmpty()) pages.push_back({{"texture", unit.text(key)}, {"text", caption}});

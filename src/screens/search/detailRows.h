@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Record.h"
+#include "networkutil/recordKinds.h"
 
 // What a unit's detail says, as plain functions of the unit's record.
 
@@ -15,14 +15,14 @@ struct DetailRow {
 };
 using DetailRows = std::vector<DetailRow>;
 
-QString floorPlanText(const Record& unit);
+QString floorPlanText(const ArticleRecord& unit);
 
-DetailRows mainInfoRows(const Record& unit);
-DetailRows otherInfoRows(const Record& unit);
-DetailRows equipmentRows(const Record& unit);
+DetailRows mainInfoRows(const ArticleRecord& unit);
+DetailRows otherInfoRows(const ArticleRecord& unit);
+DetailRows equipmentRows(const ArticleRecord& unit);
 
 /// The pictures that the unit has: its building, its rooms, its floor plan. Each is a record of the address under
 /// "texture" and the caption under "text".
-Records picturePages(const Record& unit);
+Records picturePages(const ArticleRecord& unit);
 
 }  // namespace mirea

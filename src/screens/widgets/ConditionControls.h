@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/controls/PickerList.h"
+#include "networkutil/searchCondition.h"
 #include "screens/widgets/CodeLists.h"
-#include "screens/widgets/searchCondition.h"
 
 namespace mirea {
 

@@ -18,12 +18,12 @@ int wrapped(int index, const Records& ring) {
 
 EndlessCarousel::EndlessCarousel(std::string_view listStyleName, TapHandler onTap)
     : LayoutGroup(VerticalLayout{.align = Align::Stretch}),
-      _list(add<List>(listStyleName)),
+      _bannerList(add<List>(listStyleName)),
       _pageIndicator(add<PageIndicator>()),
       _onTap(std::move(onTap)),
       _scrollTimer(TURN_PERIOD, MAX_TICKS, [this] { changeBanner(); }) {
-    _list.setPercentHeight(100);
-    _list.onChange(this, &EndlessCarousel::onBannerClickHandler);
+    _bannerList.setPercentHeight(100);
+    _bannerList.onChange(this, &EndlessCarousel::onBannerClickHandler);
     _pageIndicator.setGap(4);
     _pageIndicator.setPadding(6);
     _pageIndicator.setTouchable(false);
@@ -32,7 +32,7 @@ EndlessCarousel::EndlessCarousel(std::string_view listStyleName, TapHandler onTa
 
 void EndlessCarousel::start(Records pages, int firstIndex) {
     if (pages.size() < 2) {
-        _list.setDataProvider(std::move(pages));
+        _bannerList.setDataProvider(std::move(pages));
         return;
     }
     _pages = pages.size() == 2 ? Records{pages[0], pages[1], pages[0], pages[1]} : std::move(pages);
@@ -40,7 +40,7 @@ void EndlessCarousel::start(Records pages, int firstIndex) {
     _pageIndicator.setPageCount(static_cast<int>(_pages.size()));
     _pageIndicator.setShown(_pages.size() <= MAX_DOTS);
     showPageBetweenNeighbours();
-    _list.addEventListener(Scroller::SCROLL_COMPLETE, this, &EndlessCarousel::onTimerScrollComplete);
+    _bannerList.addEventListener(Scroller::SCROLL_COMPLETE, this, &EndlessCarousel::onTimerScrollComplete);
     _scrollTimer.restart();
 }
 
@@ -52,31 +52,31 @@ void EndlessCarousel::dispose() {
 void EndlessCarousel::showPageBetweenNeighbours() {
     const auto page = [this](int offset) { return _pages[wrapped(_virtualIndicatorCnt + offset, _pages)]; };
     _pageIndicator.setSelectedIndex(wrapped(_virtualIndicatorCnt, _pages));
-    _list.setDataProvider({page(-1), page(0), page(1)});
-    _list.scrollToPage(MIDDLE_PAGE);
+    _bannerList.setDataProvider({page(-1), page(0), page(1)});
+    _bannerList.scrollToPage(MIDDLE_PAGE);
 }
 
 void EndlessCarousel::changeBanner() {
-    if (_list.isScrolling()) return;
-    _list.setEnabled(false);
-    _list.scrollToPage(MIDDLE_PAGE + 1, Scroller::PAGE_THROW_DURATION);
+    if (_bannerList.isScrolling()) return;
+    _bannerList.setEnabled(false);
+    _bannerList.scrollToPage(MIDDLE_PAGE + 1, Scroller::PAGE_THROW_DURATION);
 }
 
 void EndlessCarousel::onTimerScrollComplete() {
     _scrollTimer.restart();
-    _list.setEnabled(true);
-    const int step = _list.pageIndex() - MIDDLE_PAGE;
+    _bannerList.setEnabled(true);
+    const int step = _bannerList.pageIndex() - MIDDLE_PAGE;
     if (step == 0) return;
     _virtualIndicatorCnt += step;
     showPageBetweenNeighbours();
 }
 
 void EndlessCarousel::onBannerClickHandler() {
-    if (!_list.selectedItem()) return;
-    const Record page = *_list.selectedItem();
+    if (!_bannerList.selectedItem()) return;
+    const Record page = *_bannerList.selectedItem();
     // A page that stayed selected would not report its next tap.
-    _list.setSelectedIndex(-1);
-    if (!_list.isScrolling()) _onTap(page);
+    _bannerList.setSelectedIndex(-1);
+    if (!_bannerList.isScrolling()) _onTap(page);
 }
 
 }  // namespace mirea

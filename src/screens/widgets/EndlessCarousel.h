@@ -29,7 +29,7 @@ private:
     void onTimerScrollComplete();
     void onBannerClickHandler();
 
-    List& _list;
+    List& _bannerList;
     PageIndicator& _pageIndicator;
     TapHandler _onTap;
     Timer _scrollTimer;

@@ -3,7 +3,7 @@
 #include "kit/controls/GroupedListItemRenderer.h"
 #include "kit/controls/List.h"
 #include "theme/app/CustomTheme.h"
-#include "utils/unitName.h"
+#include "utils/unitTexts.h"
 
 namespace mirea {
 

@@ -1,4 +1,4 @@
-#include "utils/refineUnits.h"
+#include "screens/search/refineUnits.h"
 
 #include <map>
 
@@ -12,7 +12,7 @@ Records refineUnits(Records units, const std::vector<RefineBox>& ticked) {
     for (const auto& [key, values] : valuesOfKey) {
         Records passed;
         for (const QStringView value : values) {
-            for (const Record& unit : units) {
+            for (const ArticleRecord& unit : units) {
                 if (unit.text(key) == value) passed.push_back(unit);
             }
         }

@@ -1,4 +1,4 @@
-#include "screens/widgets/searchCondition.h"
+#include "networkutil/searchCondition.h"
 
 #include <QStringList>
 
