@@ -184,6 +184,18 @@ TEST_F(UnitDetail, ANotificationShowsTheFirstRecordOnceTheNetworkIsBack) {
     EXPECT_TRUE(shows(APPLY));
 }
 
+TEST_F(UnitDetail, ADeclinedNotificationDoesNotReplaceTheUnitBehindTheForm) {
+    launch();
+    notify("1");
+    tap(APPLY);
+    notify("2");
+    tap("キャンセル");
+    tapBack();
+    EXPECT_EQ(server.last(UNIT).fields["jyuto_id"], "1");
+    notify("2");
+    EXPECT_EQ(history(), "2,1");
+}
+
 TEST_F(UnitDetail, ANotificationWithoutAUsableAnswerGoesBack) {
     launch();
     const std::pair<Reply, const char*> cases[] = {

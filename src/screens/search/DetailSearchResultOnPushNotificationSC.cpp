@@ -1,12 +1,21 @@
 #include "screens/search/DetailSearchResultOnPushNotificationSC.h"
 
 namespace mirea {
+namespace {
+
+/// A notification leads here over the top page, which drops the held unit. So one is only held on the way back from
+/// its application form, where the user may have declined a later notification.
+QString unitIdToShow() {
+    const QString heldId = ScreenList::forDetailSCObj.value_or(ArticleRecord()).text("jyuto_id");
+    return heldId.isEmpty() ? ScreenList::fromPushNotificationObj->jyuto_id : heldId;
+}
+
+}  // namespace
 
 void DetailSearchResultOnPushNotificationSC::initialize() {
     AbstractDetailSC::initialize();
     if (_isJump || !ScreenList::fromPushNotificationObj) return;
-    _exchange.send(ServerConnectingInfo::CHECK_HISTORY_PATH,
-                   {{"jyuto_id", ScreenList::fromPushNotificationObj->jyuto_id}},
+    _exchange.send(ServerConnectingInfo::CHECK_HISTORY_PATH, {{"jyuto_id", unitIdToShow()}},
                    std::bind_front(&DetailSearchResultOnPushNotificationSC::onJsonParseComplete, this));
 }
 
