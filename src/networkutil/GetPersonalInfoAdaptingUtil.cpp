@@ -54,8 +54,12 @@ QStringList numberPieces(const QString& number) {
     return number.isEmpty() ? QStringList() : number.split('-');
 }
 
+/// The inputs take any character, so a further ")" belongs to the second part.
 QStringList licensePieces(const QString& number) {
-    return number.isEmpty() ? QStringList() : number.mid(number.indexOf('(') + 1).split(')');
+    if (number.isEmpty()) return {};
+    const QString rest = number.mid(number.indexOf('(') + 1);
+    const qsizetype close = rest.indexOf(')');
+    return close < 0 ? QStringList{rest} : QStringList{rest.left(close), rest.mid(close + 1)};
 }
 
 /// The choice, and the free text that goes with it.

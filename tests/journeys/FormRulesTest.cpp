@@ -85,6 +85,7 @@ TEST(PersonalInfoAdapter, TakesValuesThatTheAppDidNotWrite) {
          {{"zip1", "0120034"}, {"zip2", {}}, {"tel3", "03"}, {"tel4", {}}}},
         {{{"license_num", "12345"}, {"sex", "男"}}, {{"licenseNum1", "12345"}, {"licenseNum2", {}}, {"sex", "男"}}},
         {{{"license_num", "知事(3)45"}}, {{"licenseNum1", "3"}, {"licenseNum2", "45"}, {"licenseNum", "知事(3)45"}}},
+        {{{"license_num", "(3)第45号(更新)"}}, {{"licenseNum1", "3"}, {"licenseNum2", "第45号(更新)"}}},
         {{{"job", "会社員"}, {"osumai", "友人宅"}},
          {{"job", "会社員"}, {"job_etc", ""}, {"now_home", "その他"}, {"now_home_etc", "友人宅"}}},
         {{{"kamei_association", "別の協会,公益社団法人ハルネ県宅地建物取引業協会,"}},
