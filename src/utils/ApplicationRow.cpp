@@ -1,5 +1,7 @@
 #include "utils/ApplicationRow.h"
 
+#include "utils/takesViewingDate.h"
+
 namespace mirea {
 
 ApplicationRow::ApplicationRow() : _column(add<LayoutGroup>(VerticalLayout{.gap = LINE_GAP, .align = Align::Stretch})) {
@@ -9,8 +11,8 @@ ApplicationRow::ApplicationRow() : _column(add<LayoutGroup>(VerticalLayout{.gap 
 void ApplicationRow::commitData() {
     UnitRow::commitData();
     const TrialApplicationArticle application = unit();
-    const bool takesViewingDate = application.text("nairankanou") != "0";
-    setLine(_nairanLabel, "内覧希望日：" + application.text(takesViewingDate ? "nairan_date" : "nairan_res"));
+    setLine(_nairanLabel,
+            "内覧希望日：" + application.text(takesViewingDate(application) ? "nairan_date" : "nairan_res"));
     setLine(_nairanTimeLabel, "内覧希望時間帯：" + application.text("nairan_time"));
     setLine(_nyukyoLabel, "入居希望日：" + application.text("nyukyo_date"));
 }

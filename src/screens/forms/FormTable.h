@@ -19,6 +19,8 @@ struct Text {
 
     QString text;
     std::string_view style = "common_label";
+    /// On top of the block's gap.
+    qreal spaceAbove = 0;
 };
 
 /// An earlier Choice has this label chosen. While it has not, the control that depends on it is empty and disabled.
@@ -77,6 +79,8 @@ struct Block {
     std::vector<Element> elements;
     End end = End::Rule;
     qreal gap = 20;
+    /// From the block or the rule before it.
+    qreal spaceAbove = 30;
 };
 
 using Table = QList<Block>;

@@ -16,13 +16,16 @@ constexpr qreal MULTILINE_HEIGHT = 100;
 }  // namespace
 
 FormView::FormView(const form::Table& table, const Record& record)
-    : LayoutGroup(VerticalLayout{.gap = SPACING, .align = Align::Stretch}),
-      _noteLabel(add<Label>("common_label_alert")) {
+    : LayoutGroup(VerticalLayout{.align = Align::Stretch}), _noteLabel(add<Label>("common_label_alert")) {
     setPercentWidth(90);
+    _noteLabel.setPadding(Padding{.bottom = SPACING});
     _noteLabel.setShown(false);
-    for (const auto& [elements, end, gap] : table) {
-        buildAll(add<LayoutGroup>(VerticalLayout{.gap = gap, .align = Align::Stretch}), elements, record);
-        if (end == form::End::Rule) add<Image>(Skin::solid(Qt::black, {1, 1}));
+    for (const form::Block& block : table) {
+        const bool isRuled = block.end == form::End::Rule;
+        const Padding padding{.top = &block == &table.front() ? 0 : block.spaceAbove, .bottom = isRuled ? SPACING : 0};
+        buildAll(add<LayoutGroup>(VerticalLayout{.gap = block.gap, .align = Align::Stretch, .padding = padding}),
+                 block.elements, record);
+        if (isRuled) add<Image>(Skin::solid(Qt::black, {1, 1}));
     }
 }
 
@@ -54,6 +57,7 @@ void FormView::build(LayoutGroup& block, const form::Text& text, const Record& /
     if (text.text.isEmpty() && text.style != form::Text::VALUE) return;
     auto& label = block.add<Label>(text.style, text.text);
     if (text.style == form::Text::HEADING) label.setPercentWidth(100);
+    if (text.spaceAbove > 0) label.setPadding(Padding{.top = text.spaceAbove});
 }
 
 void FormView::build(LayoutGroup& block, const form::Input& input, const Record& record) {

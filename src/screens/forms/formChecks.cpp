@@ -2,6 +2,7 @@
 
 #include "networkutil/PersonalInfoChoices.h"
 #include "screens/forms/formTexts.h"
+#include "utils/takesViewingDate.h"
 
 namespace mirea::form {
 namespace {

@@ -3,6 +3,7 @@
 #include "networkutil/PersonalInfoChoices.h"
 #include "screens/forms/formTexts.h"
 #include "screens/forms/reviewTables.h"
+#include "utils/takesViewingDate.h"
 
 namespace mirea::form {
 namespace {

@@ -20,8 +20,4 @@ QStringList associations(const Record& agent) {
     return labels;
 }
 
-bool takesViewingDate(const Record& unit) {
-    return unit.text("nairankanou") != "0";
-}
-
 }  // namespace mirea::form

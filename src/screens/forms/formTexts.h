@@ -24,7 +24,5 @@ QStringList textsOf(const Record& record, Keys keys);
 QString licenseNumber(const Record& agent);
 /// The associations of which the agent is a member.
 QStringList associations(const Record& agent);
-/// Whether a viewing of the unit is asked for with a date and a time slot.
-bool takesViewingDate(const Record& unit);
 
 }  // namespace mirea::form

@@ -2,20 +2,10 @@
 
 #include "networkutil/PersonalInfoChoices.h"
 #include "screens/forms/formTexts.h"
+#include "screens/forms/reviewRow.h"
 
 namespace mirea::form {
 namespace {
-
-struct Extras {
-    /// Between the caption and the value.
-    QString before{};
-    Text after{};
-    End end = End::Rule;
-};
-
-Block row(const QString& caption, const QString& value, const Extras& extras = {}) {
-    return {{Text{caption}, Text{extras.before}, Text{value, Text::VALUE}, extras.after}, extras.end, 10};
-}
 
 QString number(const Record& record, Keys keys) {
     return textsOf(record, keys).join(" - ");
@@ -35,8 +25,9 @@ Table nameRows(const Record& record) {
 
 Table personRows(const Record& record) {
     const Table details{
-        row("ご住所", number(record, {"zip1", "zip2"}), {.before = "｜郵便番号｜", .end = End::RunsOn}),
-        row("｜住所｜", record.text("address")),
+        row("ご住所", number(record, {"zip1", "zip2"}),
+            {.before = {.text = "｜郵便番号｜", .spaceAbove = 10}, .end = End::RunsOn}),
+        row("｜住所｜", record.text("address"), {.spaceAbove = 20}),
         row("電話番号", number(record, {"tel1", "tel2", "tel3"})),
         row("携帯番号", number(record, {"tel4", "tel5", "tel6"})),
         row("E-mailアドレス", record.text("mail"), {.after = {MOBILE_MAIL_WARNING, Text::WARNING}}),
@@ -63,7 +54,7 @@ Table householdRows(const Record& record) {
 Table preferenceRows(const Record& record) {
     return {
         row("駐車場の使用", record.text("p_parking")),
-        row("連絡方法", record.text("connection"), {.before = CONTACT_HINT}),
+        row("連絡方法", record.text("connection"), {.before = {CONTACT_HINT}}),
     };
 }
 
@@ -82,7 +73,7 @@ Table viewingRows(const Record& application) {
 }
 
 Table notesRow(const Record& application) {
-    return {row("その他特記事項", application.text("tokki"), {.before = NOTES_HINT})};
+    return {row("その他特記事項", application.text("tokki"), {.before = {NOTES_HINT}, .spaceAboveValue = 20})};
 }
 
 /// Takes the numbers as whole texts.
@@ -116,7 +107,7 @@ Table agentApplicationReview(const Record& application, const Record& unit) {
 }
 
 Table personalInfoReview(const Record& info) {
-    return heading("仮申込者情報") + personRows(info) + livingRows(info) + householdRows(info) + preferenceRows(info);
+    return headedRows("仮申込者情報", personRows(info) + livingRows(info) + householdRows(info) + preferenceRows(info));
 }
 
 Table agentInfoReview(const Record& info) {
@@ -124,7 +115,7 @@ Table agentInfoReview(const Record& info) {
     agent.set("PICTel", number(info, {"PICTel1", "PICTel2", "PICTel3"}));
     agent.set("officeTel", number(info, {"officeTel1", "officeTel2", "officeTel3"}));
     agent.set("licenseNum", licenseNumber(info));
-    return heading("斡旋業者情報") + agentRows(agent, MOBILE_MAIL_WARNING);
+    return headedRows("斡旋業者情報", agentRows(agent, MOBILE_MAIL_WARNING));
 }
 
 Table registeredAgentRows(const Record& agent) {

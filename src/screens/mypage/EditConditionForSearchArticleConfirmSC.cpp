@@ -1,5 +1,6 @@
 #include "screens/mypage/EditConditionForSearchArticleConfirmSC.h"
 
+#include "screens/forms/FormView.h"
 #include "screens/mypage/registeredCondition.h"
 
 namespace mirea {
@@ -22,15 +23,8 @@ void EditConditionForSearchArticleConfirmSC::initialize() {
     AbstractConfirmSC::initialize();
     if (_isJump) return;
 
-    LayoutGroup& column = addColumn(20);
-    column.add<Label>("separate_from_list_header", ScreenList::isConditionMode ? "条件で登録する" : "物件名で登録する")
-        .setPercentWidth(100);
-    const auto describe = ScreenList::isConditionMode ? describeConditions : describeEstateNames;
-    for (const auto& [caption, value] : describe(confirmedRecord())) {
-        auto& block = column.add<LayoutGroup>(VerticalLayout{.gap = 10, .align = Align::Stretch});
-        block.add<Label>("common_label", caption);
-        block.add<Label>("common_big_label", value);
-    }
+    const Record confirmed = confirmedRecord();
+    add<FormView>(ScreenList::isConditionMode ? conditionReview(confirmed) : estateNamesReview(confirmed));
 }
 
 void EditConditionForSearchArticleConfirmSC::implementsHeaderElements() {

@@ -4,20 +4,22 @@
 
 #include "networkutil/CodeGroup.h"
 #include "networkutil/searchCondition.h"
+#include "screens/forms/reviewRow.h"
 
 namespace mirea {
 namespace {
 
-void addBlock(std::vector<ReviewBlock>& blocks, const QString& subject, const QString& value) {
-    if (!value.isEmpty()) blocks.push_back({"【" + subject + "】", value});
+form::Table rowUnlessEmpty(const QString& subject, const QString& value) {
+    if (value.isEmpty()) return {};
+    return {form::row("【" + subject + "】", value, {.end = form::End::RunsOn, .spaceAbove = 20})};
 }
 
-std::vector<ReviewBlock> blocksBySphere(const CodeGroups& spheres, const QString& codes) {
-    std::vector<ReviewBlock> blocks;
+form::Table rowsBySphere(const CodeGroups& spheres, const QString& codes) {
+    form::Table rows;
     for (const CodeGroup& sphere : spheres) {
-        addBlock(blocks, sphere.heading, sphere.namesOf(codes));
+        rows << rowUnlessEmpty(sphere.heading, sphere.namesOf(codes));
     }
-    return blocks;
+    return rows;
 }
 
 QString rentRange(const Record& condition) {
@@ -56,17 +58,17 @@ Record withRentAmounts(Record condition) {
     return condition;
 }
 
-std::vector<ReviewBlock> describeConditions(const Record& condition) {
-    std::vector<ReviewBlock> blocks = blocksBySphere(areasBySphere(), condition.text("block_id"));
-    addBlock(blocks, "家賃", rentRange(condition));
-    addBlock(blocks, "間取り", floorPlans().namesOf(condition.text("madori_id")));
-    addBlock(blocks, "その他の条件", otherConditionNames(condition));
-    addBlock(blocks, "賃貸種別", rentKinds().namesOf(condition.text("kind")));
-    return blocks;
+form::Table conditionReview(const Record& condition) {
+    form::Table rows = rowsBySphere(areasBySphere(), condition.text("block_id"));
+    rows << rowUnlessEmpty("家賃", rentRange(condition));
+    rows << rowUnlessEmpty("間取り", floorPlans().namesOf(condition.text("madori_id")));
+    rows << rowUnlessEmpty("その他の条件", otherConditionNames(condition));
+    rows << rowUnlessEmpty("賃貸種別", rentKinds().namesOf(condition.text("kind")));
+    return form::headedRows("条件で登録する", rows);
 }
 
-std::vector<ReviewBlock> describeEstateNames(const Record& estates) {
-    return blocksBySphere(estatesBySphere(), estates.text("danchi_id"));
+form::Table estateNamesReview(const Record& estates) {
+    return form::headedRows("物件名で登録する", rowsBySphere(estatesBySphere(), estates.text("danchi_id")));
 }
 
 }  // namespace mirea

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Record.h"
+#include "screens/forms/FormTable.h"
 
 namespace mirea {
 
@@ -15,16 +16,8 @@ Record withRentRows(Record fields);
 /// The way back: the search fields of the form's record.
 Record withRentAmounts(Record condition);
 
-/// One paragraph of the review.
-struct ReviewBlock {
-    QString caption;
-    QString value;
-
-    bool operator==(const ReviewBlock&) const = default;
-};
-
-/// The form's two records in words. A block with nothing to say is left out.
-std::vector<ReviewBlock> describeConditions(const Record& condition);
-std::vector<ReviewBlock> describeEstateNames(const Record& estates);
+/// The reviews of the form's two records. A row with nothing to say is left out.
+form::Table conditionReview(const Record& condition);
+form::Table estateNamesReview(const Record& estates);
 
 }  // namespace mirea
