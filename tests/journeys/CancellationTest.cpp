@@ -1,6 +1,7 @@
 #include "networkutil/UuidController.h"
 #include "screens/widgets/IconLegend.h"
 #include "support/ServerUser.h"
+#include "support/app/Applicant.h"
 #include "support/app/Journey.h"
 
 namespace mirea {
@@ -32,7 +33,50 @@ protected:
         screenshot("applications");
         tap(CANCEL);
     }
+
+    /// From the review of a user's first application to the marks of its cancellation.
+    void expectToFileAndCancel(Applicant& user) {
+        const auto openHistory = [this] {
+            chooseInMenu("物件検索へ戻る");
+            tap("browsing_history_button");
+        };
+        const auto openList = [this] {
+            tap("header_logo_button");
+            tap("my_page_button");
+            openApplications();
+        };
+        user.send();
+        openHistory();
+        EXPECT_TRUE(shows("あなたが予約しています"));
+        openList();
+        EXPECT_THAT(texts(&find(APPLICATION_ROW)), IsSupersetOf({"内覧希望時間帯：10:00〜", "入居希望日：4月15日"}));
+        EXPECT_FALSE(shows(CANCELING));
+
+        tap(CANCEL);
+        tap(CONFIRM);
+        openList();
+        EXPECT_TRUE(shows(CANCELING));
+        openHistory();
+        EXPECT_TRUE(shows(CANCELING));
+    }
 };
+
+TEST_F(Cancellation, AGeneralUserFindsTheApplicationAndCancelsIt) {
+    Applicant user(*this);
+    user.reviewApplication();
+    expectToFileAndCancel(user);
+}
+
+TEST_F(Cancellation, AnAgentFindsTheApplicationAndCancelsIt) {
+    Applicant user(*this);
+    tapBack();
+    user.reviewAgentInfo();
+    user.send();
+    user.openApplication();
+    user.fillAgentApplication();
+    user.confirm();
+    expectToFileAndCancel(user);
+}
 
 TEST_F(Cancellation, ACancelledApplicationStaysListedWithItsButtonsCovered) {
     openConfirmation();
