@@ -5,7 +5,8 @@ namespace mirea {
 void AbstractConfirmSC::implementsFooterElements() {
     AbstractSC::implementsFooterElements();
     useRightButton("custom_footer_send_data_button");
-    _utilBtnFooterRightItems->installEventFilter(this);
+    // It takes the place of the form's confirm button, and must not send the review unread.
+    _doubleTapGuard.protect(*_utilBtnFooterRightItems);
 }
 
 void AbstractConfirmSC::button_triggerdHandeler(const Event& event) {
@@ -20,12 +21,6 @@ void AbstractConfirmSC::button_triggerdHandeler(const Event& event) {
 void AbstractConfirmSC::setReviewTitle(std::string_view titleStyleName, const QString& title, const QString& subject) {
     setTitleWithNote(titleStyleName, title, "trial_application_screen_small_label",
                      subject + "はまだ完了していません。内容を確認して画面下部の「送信する」ボタンを押して下さい。");
-}
-
-bool AbstractConfirmSC::eventFilter(QObject* /*watched*/, QEvent* event) {
-    // The send button takes the place of the form's confirm button, and a double tap on that must not send unread.
-    if (event->type() == QEvent::MouseButtonDblClick) _utilBtnFooterRightItems->ungrabMouse();
-    return false;
 }
 
 }  // namespace mirea

@@ -2,6 +2,7 @@
 
 #include "screens/AbstractSC.h"
 #include "screens/ServerExchange.h"
+#include "screens/widgets/DoubleTapGuard.h"
 
 namespace mirea {
 
@@ -27,10 +28,9 @@ protected:
     void setReviewTitle(std::string_view titleStyleName, const QString& title, const QString& subject);
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     std::string_view _thanksEvent;
     ServerExchange _exchange{*this};
+    DoubleTapGuard _doubleTapGuard;
 };
 
 }  // namespace mirea

@@ -14,6 +14,8 @@ void CancelOfTrialApplicationConfirmSC::initialize() {
     add<ChosenUnitList>("cancel_of_trial_application_article_list");
     _cancelBtn = &addButton(addColumn(), "trial_application_article_list_item_renderer_cancel_button",
                             " 仮申込みをキャンセルする ");
+    // The list may have been scrolled so that its cancel button lay just here.
+    _doubleTapGuard.protect(*_cancelBtn);
 }
 
 void CancelOfTrialApplicationConfirmSC::implementsHeaderElements() {

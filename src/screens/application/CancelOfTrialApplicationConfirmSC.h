@@ -2,6 +2,7 @@
 
 #include "screens/AbstractSC.h"
 #include "screens/ServerExchange.h"
+#include "screens/widgets/DoubleTapGuard.h"
 
 namespace mirea {
 
@@ -18,6 +19,7 @@ private:
 
     ServerExchange _exchange{*this};
     Button* _cancelBtn = nullptr;
+    DoubleTapGuard _doubleTapGuard;
 };
 
 }  // namespace mirea

@@ -14,23 +14,15 @@ Record keptRecord() {
     return ScreenList::forTrialApplicationObj.value_or(Record());
 }
 
-}  // namespace
-
-void TrialApplicationSC::initialize() {
-    AbstractSC::initialize();
-    if (_isJump) return;
-
-    if (std::exchange(ScreenList::isBackFromConfrim, false)) {
-        _oneUnitNote->setShown(ScreenList::isCommonMode);
-        buildForm();
-    } else {
-        _exchange.send(ServerConnectingInfo::PERSONAL_INFO_GET_PATH, {},
-                       std::bind_front(&TrialApplicationSC::onJsonParseComplete, this));
-    }
+/// Whether a general user with these applications may file another: none of them may be standing.
+bool checkUserTrialApplicaiton(const Records& applications) {
+    return std::ranges::all_of(applications, [](const Record& each) { return each.text("cansel_flg") == "1"; });
 }
 
+}  // namespace
+
 void TrialApplicationSC::implementsHeaderElements() {
-    AbstractSC::implementsHeaderElements();
+    AbstractFormSC::implementsHeaderElements();
     _oneUnitNote =
         &setTitleWithNote("trial_application_screen_title", "仮申込み", "trial_application_screen_small_label",
                           "一度に仮申込みできる物件は1件のみです。この物件を仮申込みすると他の物件の仮申込みができなく"
@@ -38,14 +30,9 @@ void TrialApplicationSC::implementsHeaderElements() {
     _oneUnitNote->setShown(false);
 }
 
-void TrialApplicationSC::implementsFooterElements() {
-    AbstractSC::implementsFooterElements();
-    useRightButton("custom_footer_confim_button");
-}
-
-void TrialApplicationSC::button_triggerdHandeler(const Event& event) {
-    if (event.target == _utilBtnFooterRightItems && _form) confirm();
-    AbstractSC::button_triggerdHandeler(event);
+void TrialApplicationSC::load() {
+    _exchange.send(ServerConnectingInfo::PERSONAL_INFO_GET_PATH, {},
+                   std::bind_front(&TrialApplicationSC::onJsonParseComplete, this));
 }
 
 void TrialApplicationSC::onJsonParseComplete(const Answer& personalInfo) {
@@ -63,22 +50,22 @@ void TrialApplicationSC::onNairanDateJsonParseComplete(const Answer& viewingDate
     std::ranges::transform(dates.list(), std::back_inserter(ScreenList::forNairanDateAry.emplace()), &Value::text);
     if (ScreenList::isCommonMode) {
         _exchange.send(ServerConnectingInfo::CHECK_USER_TRIAL_APPLICATION_PATH, {},
-                       std::bind_front(&TrialApplicationSC::checkUserTrialApplicaiton, this));
+                       std::bind_front(&TrialApplicationSC::onCheckMyTrailApplicationJsonParseComplete, this));
     } else {
-        buildForm();
+        allDataLoaded();
     }
 }
 
-void TrialApplicationSC::checkUserTrialApplicaiton(const Answer& applications) {
-    const auto isStanding = [](const Record& application) { return application.text("cansel_flg") != "1"; };
-    if (std::ranges::any_of(applications.dataArray, isStanding)) {
-        AlertController::displayRejectTrialApplicationAlert();
+void TrialApplicationSC::onCheckMyTrailApplicationJsonParseComplete(const Answer& applications) {
+    if (checkUserTrialApplicaiton(applications.dataArray)) {
+        allDataLoaded();
     } else {
-        buildForm();
+        AlertController::displayRejectTrialApplicationAlert();
     }
 }
 
 void TrialApplicationSC::buildForm() {
+    _oneUnitNote->setShown(ScreenList::isCommonMode);
     const QStringList dates = ScreenList::forNairanDateAry.value_or(QStringList());
     const form::Table table = ScreenList::isCommonMode ? form::generalApplicationForm(_unit, dates)
                                                        : form::agentApplicationForm(_unit, dates, keptRecord());

@@ -5,35 +5,14 @@
 
 namespace mirea {
 
-void EditConditionForSearchArticleSC::initialize() {
-    AbstractSC::initialize();
-    if (_isJump) return;
-
-    if (std::exchange(ScreenList::isBackFromConfrim, false)) {
-        allDataLoaded();
-    } else {
-        _exchange.send(ServerConnectingInfo::SEARCH_CONDITION_GET_FROM_SERVER_PATH, {},
-                       [this](const Answer& answer) { onJsonParseComplete(answer); });
-    }
-}
-
 void EditConditionForSearchArticleSC::implementsHeaderElements() {
-    AbstractSC::implementsHeaderElements();
+    AbstractFormSC::implementsHeaderElements();
     setTitle("検索用条件登録", "custom_panel_screen_header_middle_title");
 }
 
-void EditConditionForSearchArticleSC::implementsFooterElements() {
-    AbstractSC::implementsFooterElements();
-    useRightButton("custom_footer_confim_button");
-}
-
-void EditConditionForSearchArticleSC::button_triggerdHandeler(const Event& event) {
-    const bool isBuilt = _conditionControls || _articleNameLists;
-    if (event.target == _utilBtnFooterRightItems && isBuilt) {
-        if (ScreenList::isConditionMode) setConditionSearchData();
-        dispatchEvent(ScreenList::SHOW_EDIT_CONDITION_SEARCH_ARTICLE_CONFIRM);
-    }
-    AbstractSC::button_triggerdHandeler(event);
+void EditConditionForSearchArticleSC::load() {
+    _exchange.send(ServerConnectingInfo::SEARCH_CONDITION_GET_FROM_SERVER_PATH, {},
+                   std::bind_front(&EditConditionForSearchArticleSC::onJsonParseComplete, this));
 }
 
 void EditConditionForSearchArticleSC::onJsonParseComplete(const Answer& answer) {
@@ -45,7 +24,7 @@ void EditConditionForSearchArticleSC::onJsonParseComplete(const Answer& answer) 
     allDataLoaded();
 }
 
-void EditConditionForSearchArticleSC::allDataLoaded() {
+void EditConditionForSearchArticleSC::buildForm() {
     addColumn().add<Label>("common_label",
                            "検索用の条件登録は「条件登録」または「物件名登録」のどちらかで登録が可能です。");
     add<ModeSwitch>(ScreenList::isConditionMode,
@@ -63,6 +42,11 @@ void EditConditionForSearchArticleSC::setArticleNameMode(LayoutGroup& block) {
     _articleNameLists = &block.add<CodeLists>(estatesBySphere(), "edit_condition_screen_custom_list");
     _articleNameLists->onChange(this, &EditConditionForSearchArticleSC::setArticleNameSearchData);
     _articleNameLists->setCodes(ScreenList::forArticleNameObj.value_or(Record()).text("danchi_id"));
+}
+
+void EditConditionForSearchArticleSC::confirm() {
+    if (ScreenList::isConditionMode) setConditionSearchData();
+    dispatchEvent(ScreenList::SHOW_EDIT_CONDITION_SEARCH_ARTICLE_CONFIRM);
 }
 
 void EditConditionForSearchArticleSC::setConditionSearchData() {

@@ -11,31 +11,14 @@ std::optional<Record>& EditPersonalInfoForTrialApplicationSC::keptHalf() {
     return ScreenList::isCommonMode ? ScreenList::forPersonalInfoObj : ScreenList::forTraderInfoObj;
 }
 
-void EditPersonalInfoForTrialApplicationSC::initialize() {
-    AbstractSC::initialize();
-    if (_isJump) return;
-
-    if (std::exchange(ScreenList::isBackFromConfrim, false)) {
-        allDataLoaded();
-    } else {
-        _exchange.send(ServerConnectingInfo::PERSONAL_INFO_GET_PATH, {},
-                       [this](const Answer& answer) { onJsonParseComplete(answer); });
-    }
-}
-
 void EditPersonalInfoForTrialApplicationSC::implementsHeaderElements() {
-    AbstractSC::implementsHeaderElements();
+    AbstractFormSC::implementsHeaderElements();
     setTitle(TITLE, "custom_panel_screen_header_middle_title");
 }
 
-void EditPersonalInfoForTrialApplicationSC::implementsFooterElements() {
-    AbstractSC::implementsFooterElements();
-    useRightButton("custom_footer_confim_button");
-}
-
-void EditPersonalInfoForTrialApplicationSC::button_triggerdHandeler(const Event& event) {
-    if (event.target == _utilBtnFooterRightItems) confirm();
-    AbstractSC::button_triggerdHandeler(event);
+void EditPersonalInfoForTrialApplicationSC::load() {
+    _exchange.send(ServerConnectingInfo::PERSONAL_INFO_GET_PATH, {},
+                   std::bind_front(&EditPersonalInfoForTrialApplicationSC::onJsonParseComplete, this));
 }
 
 void EditPersonalInfoForTrialApplicationSC::onJsonParseComplete(const Answer& answer) {
@@ -47,7 +30,7 @@ void EditPersonalInfoForTrialApplicationSC::onJsonParseComplete(const Answer& an
     allDataLoaded();
 }
 
-void EditPersonalInfoForTrialApplicationSC::allDataLoaded() {
+void EditPersonalInfoForTrialApplicationSC::buildForm() {
     addColumn().add<Label>("common_label",
                            "物件の仮申込み時に登録する情報を事前にご登録頂けます。登録された情報は仮申込み時にあらかじ"
                            "め入力欄にセットされます。");
@@ -65,14 +48,12 @@ void EditPersonalInfoForTrialApplicationSC::setTraderMode(LayoutGroup& block) {
 }
 
 void EditPersonalInfoForTrialApplicationSC::confirm() {
-    FormView* shown = ScreenList::isCommonMode ? _generalForm : _agentForm;
-    if (!shown) return;
-
-    const Record answers = shown->answers();
+    FormView& shown = *(ScreenList::isCommonMode ? _generalForm : _agentForm);
+    const Record answers = shown.answers();
     const QStringList messages =
         ScreenList::isCommonMode ? form::checkCommonModeInputData(answers) : form::checkTraderModeInputData(answers);
     if (!messages.isEmpty()) {
-        shown->showMessages(messages);
+        shown.showMessages(messages);
         return;
     }
     keptHalf() = answers;
