@@ -25,6 +25,17 @@ protected:
     }
 };
 
+TEST_F(DrawingTest, ALongTextIsSetWholeAndARunawayOneOnlyInPart) {
+    auto& text = stage.add<TextRenderer>();
+    text.setWordWrap(true);
+    const auto heightOf = [&text](int lines) {
+        text.setText(QString("一行に十文字です。\n").repeated(lines));
+        return text.heightForWidth(Stage::WIDTH);
+    };
+    EXPECT_GT(heightOf(900), heightOf(899));
+    EXPECT_EQ(heightOf(3000), heightOf(2000));
+}
+
 TEST_F(DrawingTest, AnIdleOrSuspendedStageDrawsNothing) {
     auto& scroller = stage.add<ScrollContainer>();
     scroller.setAnchors(Anchors::fill());

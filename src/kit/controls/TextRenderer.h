@@ -6,7 +6,7 @@
 namespace mirea {
 
 /// Sets one text. Every text on the stage, but those being edited, is drawn by one of these. A line that does not
-/// wrap and does not fit ends in "…".
+/// wrap and does not fit ends in "…", and so does a text of runaway length.
 class TextRenderer : public Control {
 public:
     TextRenderer();

@@ -4,6 +4,7 @@
 #include "kit/controls/GroupedList.h"
 #include "kit/controls/ImageLoader.h"
 #include "kit/display/Stage.h"
+#include "kit/display/shortened.h"
 #include "networkutil/HistoryContoller.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -13,7 +14,6 @@
 #include "screens/widgets/EndlessCarousel.h"
 #include "utils/AlertController.h"
 #include "utils/mapLink.h"
-#include "utils/shortened.h"
 #include "utils/unitTexts.h"
 
 namespace mirea {

@@ -1,9 +1,9 @@
 #include "screens/search/News.h"
 
 #include "kit/controls/ImageLoader.h"
+#include "kit/display/shortened.h"
 #include "screens/ScreenController.h"
 #include "utils/CheckUrlUtil.h"
-#include "utils/shortened.h"
 
 namespace mirea {
 namespace {
@@ -57,7 +57,7 @@ void News::implementsFooterElements() {
 void News::allDataLoaded(const NewsItem& item) {
     LayoutGroup& column = addColumn(20);
     column.add<ImageLoader>(item.text("news_image"));
-    column.add<Label>("common_big_label", shortened(item.text("title")));
+    column.add<Label>("common_big_label", item.text("title"));
     for (const auto& [text, isLink] : mySprlitStrReturnLabelAry(shortened(item.text("content")))) {
         if (isLink) {
             column.add<Label>("cummon_label_for_html", CheckUrlUtil::CheckUrlLink(text));
