@@ -1,0 +1,364 @@
+#include "Root.h"
+#include "faults/Fault.h"
+#include "faults/WarningWatch.h"
+#include "kit/controls/Button.h"
+#include "networkutil/PushNotificationController.h"
+#include "networkutil/UuidController.h"
+#include "support/ServerUser.h"
+#include "support/app/Applicant.h"
+#include "support/app/Journey.h"
+
+namespace mirea {
+namespace {
+
+/// What the alert says, for each kind of fault. NONE: there is no alert.
+using Alerts = std::array<std::string_view, Fault::KINDS>;
+
+constexpr std::string_view NONE;
+constexpr std::string_view TEXT = "長いお知らせ";
+constexpr std::string_view UPDATE = "新しいバージョン";
+
+// clang-format off
+//                               Broken  Unreadable  Null  WrongShape  WronglyTyped  Nested  Many  Long  Refused  Offline
+constexpr Alerts IDENTIFYING    {"0003", "0011", "0011", "0011", "0011", "0011", "0011", "0011", TEXT,   "0001"};
+constexpr Alerts VERIFYING      {"0003", "0011", "0011", "0011", NONE,   "0011", NONE,   NONE,   "0009", "0001"};
+constexpr Alerts VERSIONING     {"0003", "0011", "0011", "0011", UPDATE, "0011", UPDATE, UPDATE, TEXT,   "0001"};
+constexpr Alerts SAVING_TOKEN   {NONE,   NONE,   NONE,   NONE,   NONE,   NONE,   NONE,   NONE,   NONE,   NONE};
+constexpr Alerts CHECKING_TOKEN {"0003", "0010", "0010", "0010", NONE,   "0010", NONE,   NONE,   NONE,   "0001"};
+constexpr Alerts LOADING_ANY    {"0003", "0004", NONE,   NONE,   NONE,   NONE,   NONE,   NONE,   TEXT,   "0001"};
+constexpr Alerts LOADING_UNIT   {"0003", "0004", "0004", "0004", NONE,   NONE,   NONE,   NONE,   TEXT,   "0001"};
+constexpr Alerts LOADING_PERSON {"0003", "0004", "0004", "0004", NONE,   NONE,   NONE,   NONE,   TEXT,   "0001"};
+constexpr Alerts LOADING_RIVALS {"0003", "0004", NONE,   NONE,   "0005", "0005", "0005", "0005", TEXT,   "0001"};
+constexpr Alerts SENDING        {"0003", "0011", NONE,   NONE,   NONE,   NONE,   NONE,   NONE,   TEXT,   "0001"};
+// clang-format on
+
+/// A place in the app from which a script is requested.
+struct Site {
+    const char* name;
+    const char* script;
+    const Content* content;
+    Alerts alerts;
+    /// What is tapped, from the top page on, to get there. The last tap causes the request.
+    QStringList way{};
+    std::string_view screen{};
+    /// The script whose answer leads to this request, if it is not the first of a chain.
+    const char* after = nullptr;
+    /// What to tap to see more of a spoilt answer.
+    const char* further = nullptr;
+    /// Comes before `way`.
+    void (*prepare)(AppDriver&) = nullptr;
+};
+
+void PrintTo(const Site& site, std::ostream* out) {
+    *out << site.script;
+}
+
+std::string nameOf(const testing::TestParamInfo<Site>& site) {
+    return site.param.name;
+}
+
+class Faults : public Journey, public testing::WithParamInterface<Site> {
+protected:
+    /// Runs `check` with each fault, until one fails.
+    void withEachFault(const std::function<void(const Fault&)>& check) {
+        for (const Fault& fault : Fault::all()) {
+            SCOPED_TRACE(fault.name);
+            check(fault);
+            if (HasFailure()) return;
+        }
+    }
+
+    /// Lets the request that `act` leads to meet the fault.
+    void provoke(const Fault& fault, const std::function<void()>& act) {
+        server.clearRequests();
+        if (fault.kind != Fault::Offline) {
+            server.once(site.script, fault.reply(*site.content, *devServer));
+            act();
+        } else if (site.after) {
+            server.once(site.after, Reply::forwarded().held());
+            act();
+            settle();
+            device.online = false;
+            server.release();
+        } else {
+            device.online = false;
+            act();
+        }
+        settle();
+    }
+
+    /// The screen that a failure goes back to may use the same script, with other fields.
+    std::ptrdiff_t timesSent() const {
+        const auto requests = server.requests(site.script);
+        return requests.empty() ? 0 : std::ranges::count(requests, requests[0].body, &ScriptedServer::Request::body);
+    }
+
+    /// Expects the fault's alert and no other, and closes it.
+    void expectAlert(const Fault& fault) {
+        const std::string_view expected = site.alerts[fault.kind];
+        const bool isOffline = fault.kind == Fault::Offline;
+        EXPECT_EQ(timesSent(), isOffline ? 0 : 1);
+        device.online = true;
+        if (!expected.empty()) {
+            ASSERT_THAT(alert().left(200), HasText(QString::fromUtf8(expected)));
+            Button& button = *all<Button>().back();
+            EXPECT_TRUE(Stage::current().boundingRect().contains(frameOf(button)));
+            tap(button);
+            advance(10ms);
+            EXPECT_EQ(timesSent(), 1);
+        }
+        if (expected == "0009") tap("データ初期化");
+        EXPECT_EQ(alert().left(200), "");
+    }
+
+    /// Goes the way but for its last tap.
+    void approach() {
+        tap("header_logo_button");
+        if (site.prepare) site.prepare(*this);
+        for (const QString& name : site.way.first(std::max<qsizetype>(site.way.size() - 1, 0))) {
+            tap(name);
+            advance(0ms);
+        }
+    }
+
+    /// After a failure of one of the app's own checks, nothing can be used.
+    void expectSuspensionAfter(const Fault& fault) {
+        const std::string_view code = site.alerts[fault.kind];
+        const bool isRefusedVersion = site.alerts == VERSIONING && fault.kind == Fault::Refused;
+        EXPECT_EQ(overlay(), code == "0003" || code == "0010" || code == "0011" || isRefusedVersion ? SUSPENDED : "");
+    }
+
+    const Site& site = GetParam();
+    WarningWatch warnings;
+};
+
+// The gate
+
+using GateFaults = Faults;
+
+TEST_P(GateFaults, KeepTheGateShutUnlessTheAnswerWillDo) {
+    withEachFault([this](const Fault& fault) {
+        const bool isFirstStart = &fault == &Fault::all().front();
+        // An app that is shut out stays so until it is started again.
+        provoke(fault, [&] { isFirstStart ? start() : Root::current().callUuidCreate(); });
+        const QString identity = UuidController::uuid();
+        EXPECT_EQ(identity.isEmpty(), site.alerts == IDENTIFYING);
+        const bool passes = site.alerts[fault.kind].empty() || fault.kind == Fault::Offline;
+        if (!passes) {
+            EXPECT_EQ(server.scripts().last(), site.script);
+        }
+        expectAlert(fault);
+        expectSuspensionAfter(fault);
+        if (site.alerts[fault.kind] == "0009") return;
+        EXPECT_EQ(server.scripts().last() != site.script, passes);
+        EXPECT_TRUE(identity.isEmpty() || identity == UuidController::uuid());
+    });
+    EXPECT_TRUE(shows("article_search_button"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GateFaults,
+                         testing::Values(Site{"Identity", "uuid_check.php", &Content::IDENTITY, IDENTIFYING},
+                                         Site{"IdentityCheck", "uuid_abnormality_check.php", &Content::VERDICT,
+                                              VERIFYING},
+                                         Site{.name = "Version",
+                                              .script = "app_version_check.php",
+                                              .content = &Content::VERSIONS,
+                                              .alerts = VERSIONING,
+                                              .after = "uuid_abnormality_check.php"}),
+                         nameOf);
+
+// What an activation requests, here in the middle of a form
+
+using ActivationFaults = Faults;
+
+TEST_P(ActivationFaults, LeaveWhatIsTypedAndGoWithTheNextActivation) {
+    launch();
+    Applicant applicant(*this);
+    applicant.openPersonalInfo();
+    applicant.enter("氏名", {"春音 花子"});
+    const QStringList typed = applicant.entries();
+    withEachFault([&](const Fault& fault) {
+        const bool isVersionCheck = site.alerts == VERSIONING;
+        if (!isVersionCheck) PushNotificationController::getInstance().resetChain();
+        device.deactivate();
+        advance(1s);
+        const auto activate = [this] { device.activate(); };
+        if (!isVersionCheck) activate();
+        settle();
+        provoke(fault, [&] { isVersionCheck ? activate() : advance(500ms); });
+        if (site.alerts == SAVING_TOKEN) {
+            EXPECT_EQ(server.scripts().contains("push_token_check.php"), fault.isAccepted() && device.online);
+        }
+        expectAlert(fault);
+        expectSuspensionAfter(fault);
+        reactivate();
+        EXPECT_EQ(overlay(), "");
+        EXPECT_EQ(applicant.entries(), typed);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActivationFaults,
+                         testing::Values(Site{"Version", "app_version_check.php", &Content::VERSIONS, VERSIONING},
+                                         Site{"TokenSave", "tokun_id_save.php", &Content::RECEIPT, SAVING_TOKEN},
+                                         Site{.name = "TokenCheck",
+                                              .script = "push_token_check.php",
+                                              .content = &Content::RECEIPT,
+                                              .alerts = CHECKING_TOKEN,
+                                              .after = "tokun_id_save.php"}),
+                         nameOf);
+
+// What a screen loads
+
+using LoadingFaults = Faults;
+
+TEST_P(LoadingFaults, GoBackOrShowWhatCanBeShown) {
+    launch();
+    device.reportPosition({35, 137});
+    const QString identity = UuidController::uuid();
+    withEachFault([&](const Fault& fault) {
+        approach();
+        const std::string before = screen();
+        provoke(fault, [this] { site.way.isEmpty() ? openNotification("1") : tap(site.way.last()); });
+        EXPECT_EQ(screen(), site.screen);
+        EXPECT_EQ(overlay(), "");
+        expectAlert(fault);
+        const std::string_view code = site.alerts[fault.kind];
+        EXPECT_EQ(screen(), code == "0003" || code == "0004" || code == "0005" ? before : site.screen);
+        EXPECT_EQ(overlay(), "");
+        grab();
+        if (site.further && screen() == site.screen && (shows(site.further) || fault.kind == Fault::Long)) {
+            tap(site.further);
+            grab();
+        }
+        advance(2s);
+        EXPECT_EQ(UuidController::uuid(), identity);
+    });
+}
+
+constexpr auto SEARCH = "article_search_button";
+constexpr auto FIND = "custom_footer_search_button";
+constexpr auto MY_PAGE = "my_page_button";
+constexpr auto TILE = "recommend_article_list_item_renderer";
+constexpr auto ROW = "custom_article_list_item_renderer";
+constexpr auto APPLY = "trial_application_button";
+constexpr auto CONFIRM = "custom_footer_confim_button";
+constexpr auto SEND = "custom_footer_send_data_button";
+constexpr auto RESULTS = ScreenList::LIST_OF_SEARCH_RESULT_SCREEN;
+constexpr auto APPLICATION_FORM = ScreenList::TRIAL_APPLICATION_SCREEN;
+constexpr auto PERSON_FORM = ScreenList::EDIT_PERSONAL_INFO_TRIAL_APPLICATION_SCREEN;
+constexpr auto CONDITION_FORM = ScreenList::EDIT_CONDITION_SEARCH_ARTICLE_SCREEN;
+
+void registerCondition(AppDriver& app) {
+    ServerUser(*app.devServer, UuidController::uuid()).post("serach_data_input.php", {{"serach_genre", "1"}});
+}
+
+// clang-format off
+const Site LOADING_SITES[] = {
+    {"Recommended", "osusume_data_get.php", &Content::UNITS, LOADING_ANY,
+     {"header_logo_button"}, ScreenList::TOP_SCREEN, nullptr, TILE},
+    {"News", "news_data_get.php", &Content::NEWS, LOADING_ANY,
+     {"header_logo_button"}, ScreenList::TOP_SCREEN, "osusume_data_get.php", "custom_banner_list"},
+    {"ResultsNearby", "area_search_test.php", &Content::UNITS, LOADING_ANY,
+     {SEARCH, "search_from_here_button", FIND}, RESULTS},
+    {"ResultsByArea", "data_output_test.php", &Content::UNITS, LOADING_ANY,
+     {SEARCH, "search_from_area_button", "風早区", FIND}, RESULTS, nullptr, ROW},
+    {"ResultsByStation", "station_result.php", &Content::UNITS, LOADING_ANY,
+     {SEARCH, "search_from_station_button", "帆浦", FIND}, RESULTS},
+    {"ResultsAsRegistered", "my_search.php", &Content::UNITS, LOADING_ANY,
+     {SEARCH, "search_from_registered_condition_button"}, RESULTS, nullptr, "refine_button", registerCondition},
+    {"EstateCounts", "data_output_test.php", &Content::UNITS, LOADING_ANY,
+     {SEARCH, "search_from_article_name_button"}, ScreenList::SEARCH_FROM_ARTICLE_NAME_SCREEN},
+    {"StationCounts", "station_result.php", &Content::UNITS, LOADING_ANY,
+     {SEARCH, "search_from_station_button"}, ScreenList::SEARCH_FROM_STATION_SCREEN},
+    {"History", "user_jyuto_get.php", &Content::UNITS, LOADING_ANY,
+     {SEARCH, "browsing_history_button"}, ScreenList::CHECK_HISTORY_SCREEN},
+    {"NotifiedUnit", "user_jyuto_get.php", &Content::UNITS, LOADING_UNIT,
+     {}, ScreenList::DETAIL_OF_PUSH_NORTIFICATION_SCREEN},
+    {"Applicant", "user_data_get.php", &Content::PERSON, LOADING_PERSON,
+     {TILE, APPLY}, APPLICATION_FORM, nullptr, CONFIRM},
+    {"ApplyingAgent", "user_data_get.php", &Content::AGENT, LOADING_PERSON,
+     {TILE, APPLY}, APPLICATION_FORM},
+    {"ViewingDates", "nairan_date_get.php", &Content::DATES, LOADING_ANY,
+     {TILE, APPLY}, APPLICATION_FORM, "user_data_get.php", "希望する"},
+    {"StandingApplications", "user_yoyaku_list.php", &Content::APPLICATIONS, LOADING_RIVALS,
+     {TILE, APPLY}, APPLICATION_FORM, "nairan_date_get.php"},
+    {"Applications", "user_yoyaku_list.php", &Content::APPLICATIONS, LOADING_ANY,
+     {MY_PAGE, "仮申込み中物件情報"}, ScreenList::LIST_OF_TRIAL_APPLICATION_SCREEN, nullptr, "仮申込みをキャンセルする"},
+    {"Person", "user_data_get.php", &Content::PERSON, LOADING_PERSON,
+     {MY_PAGE, "仮申込み用条件登録"}, PERSON_FORM, nullptr, CONFIRM},
+    {"Agent", "user_data_get.php", &Content::AGENT, LOADING_PERSON,
+     {MY_PAGE, "仮申込み用条件登録"}, PERSON_FORM, nullptr, CONFIRM},
+    {"Conditions", "user_serach_data_get.php", &Content::CONDITIONS, LOADING_ANY,
+     {MY_PAGE, "物件検索用条件登録"}, CONDITION_FORM, nullptr, CONFIRM},
+    {"Estates", "user_serach_data_get.php", &Content::ESTATES, LOADING_ANY,
+     {MY_PAGE, "物件検索用条件登録"}, CONDITION_FORM, nullptr, CONFIRM},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(, LoadingFaults, testing::ValuesIn(LOADING_SITES), nameOf);
+
+// What a screen sends
+
+using SendingFaults = Faults;
+
+TEST_P(SendingFaults, LeaveTheUserOnTheReviewWithNothingLost) {
+    launch();
+    std::optional<Record> sent;
+    withEachFault([&](const Fault& fault) {
+        if (!shows(site.way.last())) approach();
+        const std::string review = screen();
+        const QStringList shown = texts();
+        provoke(fault, [this] { tap(site.way.last()); });
+        expectAlert(fault);
+        EXPECT_EQ(overlay(), "");
+        if (!sent) sent = server.last(site.script).fields;
+        EXPECT_EQ(server.last(site.script).fields, sent);
+        ASSERT_EQ(screen(), fault.isAccepted() ? site.screen : review);
+        if (fault.isAccepted()) return;
+        tapBack();
+        tap(site.way[site.way.size() - 2]);
+        EXPECT_EQ(texts(), shown);
+    });
+}
+
+void fillApplication(AppDriver& app) {
+    Applicant(app).openApplication();
+    Applicant(app).fillApplication();
+}
+
+void fillPersonalInfo(AppDriver& app) {
+    Applicant(app).openPersonalInfo();
+    Applicant(app).fillPersonalInfo();
+}
+
+void fillAgentInfo(AppDriver& app) {
+    Applicant(app).openPersonalInfo();
+    Applicant(app).fillAgentInfo();
+}
+
+void applyElsewhere(AppDriver& app) {
+    ServerUser(*app.devServer, UuidController::uuid()).apply("1");
+}
+
+constexpr auto PERSON_DONE = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_THANKS_SCREEN;
+
+// clang-format off
+const Site SENDING_SITES[] = {
+    {"Application", "preapplil_api.php", &Content::RECEIPT, SENDING,
+     {CONFIRM, SEND}, ScreenList::THANKS_SCREEN, nullptr, nullptr, fillApplication},
+    {"Person", "user_data_regist.php", &Content::RECEIPT, SENDING,
+     {CONFIRM, SEND}, PERSON_DONE, nullptr, nullptr, fillPersonalInfo},
+    {"Agent", "gyousya_data_regist.php", &Content::RECEIPT, SENDING,
+     {CONFIRM, SEND}, PERSON_DONE, nullptr, nullptr, fillAgentInfo},
+    {"Condition", "serach_data_input.php", &Content::RECEIPT, SENDING,
+     {MY_PAGE, "物件検索用条件登録", "風早区", CONFIRM, SEND}, ScreenList::EDIT_CONDITION_SEARCH_ARTICLE_THANKS_SCREEN},
+    {"Cancellation", "user_yoyaku_cansel.php", &Content::RECEIPT, SENDING,
+     {MY_PAGE, "仮申込み中物件情報", "仮申込みをキャンセルする", " 仮申込みをキャンセルする "},
+     ScreenList::CANCEL_OF_TRIAL_APPLICATION_THANKS_SCREEN, nullptr, nullptr, applyElsewhere},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(, SendingFaults, testing::ValuesIn(SENDING_SITES), nameOf);
+
+}  // namespace
+}  // namespace mirea
