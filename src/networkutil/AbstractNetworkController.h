@@ -46,7 +46,7 @@ protected:
     bool isAbandoned() const { return _isAbandoned; }
     const QByteArray& answer() const { return _urlLoader.bytes(); }
     /// The data of the events that carry the answer's text.
-    Record callbackData() const { return {{"callback", _urlLoader.text()}}; }
+    Record callbackData() const { return {{"callback", Value::undecoded(answer())}}; }
     /// The text of the member "error", where `answer` is an object that has one.
     static std::optional<QString> errorTextOf(const Value& answer);
 

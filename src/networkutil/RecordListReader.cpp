@@ -28,11 +28,16 @@ bool readsAsNumber(std::string_view key) {
 
 }  // namespace
 
+void RecordListReader::downLoad(const Endpoint& endpoint, const Record& fields) {
+    AbstractNetworkController::downLoad(endpoint, fields);
+    // Freeing a long list takes a while, which is better spent while the server works.
+    _dataArray.clear();
+}
+
 void RecordListReader::onDownloadComplete() {
     AbstractNetworkController::onDownloadComplete();
     // A handler may start the next request, which takes the answer away.
     const Record data = callbackData();
-    _dataArray.clear();
     _errorText.reset();
     try {
         _errorText =
@@ -60,6 +65,8 @@ void RecordListReader::articleListJsonParseReviver(std::string_view key, const V
     if (key.empty()) return;
     if (readsAsNumber(key)) {
         _dataArray.push_back(std::exchange(_middleObj, {}));
+        // The records of one answer are alike.
+        _middleObj.reserve(_dataArray.back().size());
     } else {
         _middleObj.set(key, value);
     }

@@ -15,7 +15,9 @@ public:
     static constexpr std::string_view JSON_PARSE_SUCCESS = "json_parse_success";
     static constexpr std::string_view JSON_PARSE_ERROR = "json_parse_error";
 
-    /// The records of the last answer: none for an answer that is not a list.
+    void downLoad(const Endpoint& endpoint, const Record& fields) override;
+
+    /// The records of the answer to the last request: none for an answer that is not a list.
     Records dataArray() const { return _dataArray; }
     std::optional<QString> errorCheckInCallBackTxt() const override { return _errorText; }
 

@@ -101,6 +101,7 @@ void HttpRequest::abort() {
     QNetworkReply* reply = std::exchange(_reply, nullptr);
     if (!reply) return;
     _receiver.reset();
+    _received.clear();
     reply->abort();
     reply->deleteLater();
 }
@@ -109,19 +110,24 @@ void HttpRequest::await(QNetworkReply* reply, qint64 maxBytes) {
     abort();
     _bytes.clear();
     _reply = reply;
-    const auto isTooLong = [reply, maxBytes] { return reply->bytesAvailable() > maxBytes; };
     // Queued, so that no handler runs, and nothing is aborted, in the middle of Qt's own work on the reply.
     const auto on = [reply, &receiver = _receiver.emplace()](auto signal, auto handler) {
         QObject::connect(reply, signal, &receiver, handler, Qt::QueuedConnection);
     };
     on(&QNetworkReply::readyRead, [=, this] {
-        if (isTooLong()) finish(IO_ERROR);
+        if (!receive(maxBytes)) finish(IO_ERROR);
     });
-    on(&QNetworkReply::finished, [=, this] { finish(isTooLong() ? IO_ERROR : outcomeOf(*reply)); });
+    on(&QNetworkReply::finished, [=, this] { finish(receive(maxBytes) ? outcomeOf(*reply) : IO_ERROR); });
+}
+
+bool HttpRequest::receive(qint64 maxBytes) {
+    if (_received.size() + _reply->bytesAvailable() > maxBytes) return false;
+    _received += _reply->readAll();
+    return true;
 }
 
 void HttpRequest::finish(std::string_view outcome) {
-    if (outcome == COMPLETE) _bytes = _reply->readAll();
+    if (outcome == COMPLETE) _bytes = std::move(_received);
     abort();
     guarded([this, outcome] { dispatchEvent(outcome); });
 }

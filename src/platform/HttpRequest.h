@@ -37,11 +37,14 @@ public:
 
 private:
     void await(QNetworkReply* reply, qint64 maxBytes);
+    /// Takes the bytes that have come. Gives false when they make the answer too long.
+    bool receive(qint64 maxBytes);
     void finish(std::string_view outcome);
 
     QPointer<QNetworkReply> _reply;
     /// Receives the notices of the running reply. Those still queued die with it.
     std::optional<QObject> _receiver;
+    QByteArray _received;
     QByteArray _bytes;
 };
 

@@ -2,8 +2,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 namespace mirea {
 namespace {
+
+/// Most texts of a long answer are flags, codes and names that come again and again. This has them share one string.
+class TextPool {
+public:
+    QString textOf(const std::string& utf8) {
+        if (utf8.size() > MAX_BYTES) return QString::fromStdString(utf8);
+        Entry& entry = _entries[std::hash<std::string>()(utf8) % _entries.size()];
+        if (entry.utf8 != utf8) entry = {utf8, QString::fromStdString(utf8)};
+        return entry.text;
+    }
+
+private:
+    static constexpr std::size_t MAX_BYTES = 15;
+
+    struct Entry {
+        std::string utf8;
+        QString text;
+    };
+
+    std::array<Entry, 256> _entries;
+};
 
 /// Builds values from the parser's notices, and shows each finished member to the reviver, if there is one.
 class Builder final : public nlohmann::json::json_sax_t {
@@ -23,7 +46,7 @@ public:
     bool number_integer(number_integer_t number) override { return add(static_cast<double>(number)); }
     bool number_unsigned(number_unsigned_t number) override { return add(static_cast<double>(number)); }
     bool number_float(double number, const std::string& /*text*/) override { return add(number); }
-    bool string(std::string& text) override { return add(QString::fromStdString(text)); }
+    bool string(std::string& text) override { return add(_texts.textOf(text)); }
     bool binary(binary_t& /*bytes*/) override { return false; }
 
     bool start_object(std::size_t /*size*/) override { return open(false); }
@@ -70,15 +93,18 @@ private:
             _whole = std::move(value);
         } else if (Container& parent = _open.back(); parent.isList) {
             if (_reviver) _reviver(std::to_string(parent.nextIndex++), value);
-            if (!_reviver || _open.size() > 1) parent.elements.push_back(std::move(value));
+            if (keepsMembers()) parent.elements.push_back(std::move(value));
         } else {
             if (_reviver) _reviver(parent.key, value);
-            parent.members.set(parent.key, std::move(value));
+            if (keepsMembers()) parent.members.set(parent.key, std::move(value));
         }
         return true;
     }
 
+    bool keepsMembers() const { return !_reviver || !_open.front().isList || _open.size() > 2; }
+
     Reviver _reviver;
+    TextPool _texts;
     std::vector<Container> _open;
     Value _whole;
 };

@@ -26,8 +26,8 @@ Value parseJson(QByteArrayView text);
 /// Parses the whole text and then walks it, so that the reviver hears nothing of an unreadable text.
 Value parseJson(QByteArrayView text, const Reviver& reviver);
 
-/// For long lists: walks the text while reading it, so the reviver may have run when JsonError is thrown. The elements
-/// of a top-level list are dropped once visited, and it is given as an empty list; any other value is given whole.
+/// For long lists: walks the text while reading it, so the reviver may have run when JsonError is thrown. A top-level
+/// list and its elements drop their members once visited, and so are given empty; any other value is given whole.
 Value streamJson(QByteArrayView text, const Reviver& reviver);
 
 }  // namespace mirea

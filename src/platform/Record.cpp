@@ -5,14 +5,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 
 namespace mirea {
 
 /// The members in their order, with a hash index (open addressing) over their keys.
 class Record::Table {
 public:
-    Table() { reindex(16); }
-
     const std::vector<Member>& members() const { return _members; }
 
     const Member* find(std::string_view key) const {
@@ -28,7 +27,12 @@ public:
         }
         slot = _members.size();
         _members.push_back({std::string(key), std::move(value)});
-        if (_members.size() * 2 > _slots.size()) reindex(_slots.size() * 4);
+        if (_members.size() * 2 > _slots.size()) reserve(_members.size() * 2);
+    }
+
+    void reserve(std::size_t count) {
+        _members.reserve(count);
+        if (count * 2 > _slots.size()) reindex(std::bit_ceil(count * 2));
     }
 
     void remove(std::string_view key) {
@@ -55,7 +59,6 @@ private:
 
     void reindex(std::size_t slotCount) {
         _slots.assign(slotCount, FREE);
-        _members.reserve(slotCount / 2 + 1);
         for (Slot index = 0; index < _members.size(); ++index) {
             _slots[slotOf(_members[index].key)] = index;
         }
@@ -63,7 +66,7 @@ private:
 
     std::vector<Member> _members;
     /// A power of two, and never more than half full.
-    std::vector<Slot> _slots;
+    std::vector<Slot> _slots = std::vector(16, FREE);
 };
 
 Record::Record(std::initializer_list<Member> members) {
@@ -100,6 +103,10 @@ void Record::remove(std::string_view key) {
     if (contains(key)) ownTable().remove(key);
 }
 
+void Record::reserve(std::size_t count) {
+    if (count > size()) ownTable().reserve(count);
+}
+
 std::size_t Record::size() const {
     return _table ? _table->members().size() : 0;
 }
@@ -128,7 +135,14 @@ Record::Table& Record::ownTable() {
     return *_table;
 }
 
+Value Value::undecoded(QByteArray utf8) {
+    Value value;
+    value._data = std::move(utf8);
+    return value;
+}
+
 QString Value::text() const {
+    if (const auto* utf8 = std::get_if<QByteArray>(&_data)) return QString::fromUtf8(*utf8);
     if (isText()) return std::get<QString>(_data);
     if (isNumber()) return QString::number(number(), 'f', QLocale::FloatingPointShortest);
     if (isBool()) return std::get<bool>(_data) ? "true" : "false";
@@ -154,7 +168,7 @@ const Record& Value::record() const {
 }
 
 bool Value::operator==(const Value& other) const {
-    return _data == other._data;
+    return isText() && other.isText() ? text() == other.text() : _data == other._data;
 }
 
 }  // namespace mirea

@@ -32,6 +32,8 @@ public:
     /// Sets every member of `other`.
     void merge(const Record& other);
     void remove(std::string_view key);
+    /// Makes room for that many members at once.
+    void reserve(std::size_t count);
 
     bool empty() const { return size() == 0; }
     std::size_t size() const;
@@ -64,6 +66,8 @@ public:
     Value(QString text) : _data(std::move(text)) {}
     Value(List list) : _data(std::move(list)) {}
     Value(Record record) : _data(std::move(record)) {}
+    /// A text in UTF-8, which is not decoded until it is read: for long texts that seldom are.
+    static Value undecoded(QByteArray utf8);
 
     bool isAbsent() const { return std::holds_alternative<std::monostate>(_data); }
     bool isNull() const { return std::holds_alternative<std::nullptr_t>(_data); }
@@ -71,7 +75,7 @@ public:
     bool hasValue() const { return !isAbsent() && !isNull(); }
     bool isBool() const { return std::holds_alternative<bool>(_data); }
     bool isNumber() const { return std::holds_alternative<double>(_data); }
-    bool isText() const { return std::holds_alternative<QString>(_data); }
+    bool isText() const { return std::holds_alternative<QString>(_data) || std::holds_alternative<QByteArray>(_data); }
     bool isList() const { return std::holds_alternative<List>(_data); }
     bool isRecord() const { return std::holds_alternative<Record>(_data); }
 
@@ -89,7 +93,7 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, std::nullptr_t, bool, double, QString, List, Record> _data;
+    std::variant<std::monostate, std::nullptr_t, bool, double, QString, QByteArray, List, Record> _data;
 };
 
 struct Record::Member {

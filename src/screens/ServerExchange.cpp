@@ -7,7 +7,7 @@
 namespace mirea {
 
 Value Answer::json() const {
-    return parseJson(callback.toUtf8());
+    return parseJson(callback.text().toUtf8());
 }
 
 ServerExchange::ServerExchange(Control& screen, RecordListReader& reader) : _reader(reader) {
@@ -27,7 +27,7 @@ void ServerExchange::onJsonParseComplete(const Event& event) {
     const Handler onAnswer = _onAnswer;
     stopListening();
     if (AlertController::checkSuspendIsNecessaryForErrorTxtFromServerCallback(_reader)) return;
-    onAnswer({_reader.dataArray(), event.data["callback"].text()});
+    onAnswer({_reader.dataArray(), event.data["callback"]});
 }
 
 void ServerExchange::onScreenDisposed() {

@@ -13,7 +13,7 @@ struct Answer {
     /// Empty for an answer that is not a list.
     Records dataArray;
     /// The answer's text.
-    QString callback;
+    Value callback;
 };
 
 /// A screen's requests. It listens to the reader for the length of one request, and not beyond the screen's life. The

@@ -66,7 +66,7 @@ TEST(Json, BothWalksVisitMembersDepthFirstAndTheWholeLast) {
 TEST(Json, StreamingDropsTheElementsOfATopLevelListOnceVisited) {
     Visits visits;
     EXPECT_EQ(streamJson(R"([["a"], "b"])", noteIn(visits)), List());
-    EXPECT_EQ(visits, (Visits{{"0", "a"}, {"0", List{"a"}}, {"1", "b"}, {"", List()}}));
+    EXPECT_EQ(visits, (Visits{{"0", "a"}, {"0", List()}, {"1", "b"}, {"", List()}}));
 }
 
 TEST(Json, ReadsAnObjectOfVeryManyKeys) {
