@@ -29,11 +29,15 @@ Figures idleFigures() {
     visitEveryScreen(app, [&](const auto& openScreen) {
         openScreen();
         if (!watched.insert(app.screen()).second) return;
+        // What the screen, or the launch, does a moment later is not idling yet.
+        app.advance(1s);
         app.finishAnimations();
         app.drawWithPictures();
         runFor(50ms);
         // A carousel turns after five seconds, and is then not idle.
-        idle += framesDuring(app, 3s, 600ms);
+        const int frames = framesDuring(app, 3s, 600ms);
+        if (frames > 0) qWarning("%s draws while idle", app.screen().c_str());
+        idle += frames;
     });
 
     app.drawWithPictures();

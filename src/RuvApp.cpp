@@ -16,8 +16,9 @@ namespace {
 
 constexpr QSize BAR_SIZE(175, 20);
 
-Texture splashPicture() {
-    QImage image = QImage::fromData(builtInFile("splash.png"), "PNG");
+Texture splashPicture(const Stage& stage) {
+    // The first frame waits for this picture to be decoded and uploaded, so it is no larger than the window needs.
+    QImage image = QImage::fromData(builtInFile(stage.pixelsPerUnit() > 1 ? "splash.png" : "splash-small.png"), "PNG");
     const qreal density = image.width() / Stage::WIDTH;
     return {std::move(image), density};
 }
@@ -28,7 +29,7 @@ RuvApp::RuvApp(QQuickWindow& window) : _window(window), _stage(window) {
     _stage.add<Root>();
     loadAssets();
 
-    _background = make<Image>(splashPicture());
+    _background = make<Image>(splashPicture(_stage));
     _background->setParentItem(window.contentItem());
     _progressBar = std::make_unique<ProgressBar>(BAR_SIZE.width(), BAR_SIZE.height());
     _progressBar->setParentItem(window.contentItem());

@@ -52,7 +52,10 @@ void makeAssets(const QDir& assets) {
     atlasOf("app").save(assets.filePath("images/customTinsmithAssets"));
     atlasOf("base").save(assets.filePath("images/tinsmith_mobile"));
     writePng(assets.filePath("images/2x/img_icon_exp.png"), studio.render("img_icon_exp.svg"));
-    writePng(assets.filePath("splash.png"), indexed(studio.render("splash.svg")));
+    const QImage splash = studio.render("splash.svg");
+    writePng(assets.filePath("splash.png"), indexed(splash));
+    writePng(assets.filePath("splash-small.png"),
+             indexed(splash.scaledToWidth(splash.width() / 2, Qt::SmoothTransformation)));
     writeFile(assets.filePath("sound/click.wav"), clickSound());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImageReader>
 
 #include <stdexcept>
 
@@ -16,10 +17,13 @@ QByteArray contentOf(const QString& path) {
     return file.readAll();
 }
 
+QImage decodePng(const QByteArray& png) {
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage pictureAt(const QString& path) {
-    QImage image = QImage::fromData(contentOf(path), "PNG");
+    QImage image = decodePng(contentOf(path));
     if (image.isNull()) throw std::runtime_error(path.toStdString());
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 
@@ -63,9 +67,10 @@ void AssetManager::loadQueue(ProgressHandler onProgress) {
 }
 
 Texture AssetManager::getTexture(std::string_view name) const {
-    if (const auto* texture = find<Texture>(name)) return *texture;
-    failOnMissing(name);
-    return {};
+    const auto* picture = find<EncodedPicture>(name);
+    const Texture texture = picture ? Texture{decodePng(picture->png), picture->density} : Texture();
+    if (texture.isNull()) failOnMissing(name);
+    return texture;
 }
 
 const TextureAtlas* AssetManager::getTextureAtlas(std::string_view name) const {
@@ -89,9 +94,11 @@ AssetManager::Asset AssetManager::load(const Source& source) {
         if (!QFileInfo(path).isReadable()) throw std::runtime_error(path.toStdString());
         return path;
     }
-    const Texture texture{pictureAt(picture->second), source.density};
-    const auto index = source.paths.find("xml");
-    return index == source.paths.end() ? Asset(texture) : Asset(atlasAt(index->second, texture));
+    if (const auto index = source.paths.find("xml"); index != source.paths.end()) {
+        return atlasAt(index->second, {pictureAt(picture->second), source.density});
+    }
+    if (!QImageReader(picture->second, "PNG").canRead()) throw std::runtime_error(picture->second.toStdString());
+    return EncodedPicture{contentOf(picture->second), source.density};
 }
 
 void AssetManager::finish(const std::string& name, Asset asset) {

@@ -25,6 +25,7 @@ public:
     /// Loads the queue. `onProgress` hears ratios up to 1, and never hears 1 if something fails.
     void loadQueue(ProgressHandler onProgress);
 
+    /// Decodes the picture anew at each call.
     Texture getTexture(std::string_view name) const;
     /// Null when there is no such atlas.
     const TextureAtlas* getTextureAtlas(std::string_view name) const;
@@ -35,7 +36,13 @@ public:
     static void failOnMissing(std::string_view asset);
 
 private:
-    using Asset = std::variant<Texture, TextureAtlas, QString>;
+    /// A picture outside an atlas is large and seldom shown, so it stays in its file's form until it is asked for.
+    struct EncodedPicture {
+        QByteArray png;
+        qreal density;
+    };
+
+    using Asset = std::variant<EncodedPicture, TextureAtlas, QString>;
 
     /// The files of one asset, by their extension.
     struct Source {

@@ -9,8 +9,8 @@
 namespace mirea {
 namespace {
 
-constexpr qsizetype PICTURE_CACHE_BYTES = 48 << 20;
-constexpr qsizetype FILE_CACHE_BYTES = 16 << 20;
+constexpr qsizetype PICTURE_CACHE_BYTES = 24 << 20;
+constexpr qsizetype FILE_CACHE_BYTES = 4 << 20;
 
 QCache<QString, Picture>& pictures() {
     static QCache<QString, Picture> cache(PICTURE_CACHE_BYTES);
