@@ -2,6 +2,7 @@
 
 #include "RuvApp.h"
 #include "kit/controls/Image.h"
+#include "kit/display/Fonts.h"
 #include "networkutil/CheckAppVersionController.h"
 #include "networkutil/UuidCheckAbnormalityController.h"
 #include "screens/ScreenController.h"
@@ -22,6 +23,8 @@ void Root::contentsStart(const Texture& background, std::unique_ptr<AssetManager
     _splash = &add<Image>(background);
     SoundController::init();
     callUuidCreate();
+    // There is time for this while the server answers.
+    Fonts::preload();
 }
 
 void Root::callUuidCreate() {

@@ -30,6 +30,12 @@ void Fonts::embed(const QByteArray& data, QFont::Weight weight, std::initializer
     }
 }
 
+void Fonts::preload() {
+    for (const EmbeddedFont& embedded : embeddedFonts) {
+        QFontMetricsF(font(embedded.name, 24)).horizontalAdvance(QString("あ"));
+    }
+}
+
 QFont Fonts::font(const FontDescription& description, qreal size) {
     auto found = std::ranges::find(embeddedFonts, description, &EmbeddedFont::name);
     if (found == embeddedFonts.end()) found = embeddedFonts.begin();

@@ -20,6 +20,8 @@ class Fonts {
 public:
     /// Offers the font file `data`, whose own weight is `weight`, under each of `names`. It must outlive the program.
     static void embed(const QByteArray& data, QFont::Weight weight, std::initializer_list<FontDescription> names);
+    /// Opens every font now, which its first text would otherwise wait for.
+    static void preload();
 
     /// The font of that description at `size` stage units. A family that is not built in gets the first one that is,
     /// so no text depends on what the device has installed.

@@ -19,6 +19,14 @@ Skin popUpOverlayFactory() {
 
 }  // namespace
 
+BaseTinsmithMobileTheme::BaseTinsmithMobileTheme(bool scaleToDPI) : _scaleToDPI(scaleToDPI) {
+    // The frame after a font is added makes Qt drop every font that it has opened, so these come before any text.
+    Fonts::embed(builtInFile(SOURCE_HAN_SANS_JP_NORMAL), QFont::Bold,
+                 {regularFontDescription, FOR_NEWS_SOURCE_HAN_SANS_JP_NORMAL});
+    Fonts::embed(builtInFile(SOURCE_HAN_SANS_JP_BOLD), QFont::Black,
+                 {boldFontDescription, FOR_NEWS_SOURCE_HAN_SANS_JP_BOLD});
+}
+
 void BaseTinsmithMobileTheme::dispose() {
     static_cast<BaseTextures&>(*this) = {};
     Theme::dispose();
@@ -58,10 +66,6 @@ void BaseTinsmithMobileTheme::initializeDimensions() {
 }
 
 void BaseTinsmithMobileTheme::initializeFonts() {
-    Fonts::embed(builtInFile(SOURCE_HAN_SANS_JP_NORMAL), QFont::Bold,
-                 {regularFontDescription, FOR_NEWS_SOURCE_HAN_SANS_JP_NORMAL});
-    Fonts::embed(builtInFile(SOURCE_HAN_SANS_JP_BOLD), QFont::Black,
-                 {boldFontDescription, FOR_NEWS_SOURCE_HAN_SANS_JP_BOLD});
     static_cast<BaseFormats&>(*this) = {.sizes = *this};
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr int ORIGINAL_DPI_IPHONE_RETINA = 326;
     static constexpr int ORIGINAL_DPI_IPAD_RETINA = 264;
 
-    explicit BaseTinsmithMobileTheme(bool scaleToDPI = true) : _scaleToDPI(scaleToDPI) {}
+    explicit BaseTinsmithMobileTheme(bool scaleToDPI = true);
 
     int originalDPI() const { return _originalDPI; }
     bool scaleToDPI() const { return _scaleToDPI; }
