@@ -3,18 +3,22 @@
 #include <QCoreApplication>
 #include <QNetworkReply>
 
+#include "networkutil/JsonPerseNetworkController.h"
+
 namespace mirea {
 
 TimedApp::TimedApp() {
     QCoreApplication::instance()->installEventFilter(this);
+    JsonPerseNetworkController::getInstance().addEventListener(RecordListReader::JSON_PARSE_SUCCESS, this,
+                                                               [this] { _building.restart(); });
     open();
 }
 
-Seconds TimedApp::timeToLayOut(const std::function<void()>& action) {
+TimedApp::Time TimedApp::timeToLayOut(const std::function<void()>& action) {
     Stage::current().setSuspended(true);
     restart();
     action();
-    const Seconds time = _watch.elapsed();
+    const Time time{_whole.elapsed(), _building.elapsed()};
     Stage::current().setSuspended(false);
     return time;
 }
@@ -45,6 +49,11 @@ bool TimedApp::eventFilter(QObject* watched, QEvent* event) {
         connect(reply, &QNetworkReply::readyRead, this, &TimedApp::restart, Qt::UniqueConnection);
     }
     return false;
+}
+
+void TimedApp::restart() {
+    _whole.restart();
+    _building.restart();
 }
 
 }  // namespace mirea

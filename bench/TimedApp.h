@@ -10,9 +10,15 @@ class TimedApp : public QObject, public AppDriver {
 public:
     TimedApp();
 
+    struct Time {
+        Seconds whole;
+        /// The part of it after the answer has been read into records.
+        Seconds building;
+    };
+
     /// The time from the last byte of the last answer that `action` causes, or from its last tap where it causes none,
     /// until the stage is laid out and what it replaced is deleted. Nothing is drawn meanwhile.
-    Seconds timeToLayOut(const std::function<void()>& action);
+    Time timeToLayOut(const std::function<void()>& action);
     /// Draws a frame now, and returns when it is on the display.
     void drawFrame();
     /// Waits for the pictures in view and draws them.
@@ -24,9 +30,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void restart() { _watch.restart(); }
+    void restart();
 
-    Stopwatch _watch;
+    Stopwatch _whole;
+    Stopwatch _building;
 };
 
 }  // namespace mirea

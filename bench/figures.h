@@ -22,7 +22,8 @@ using Figures = std::vector<Figure>;
 
 /// The time until the top page shows and the peak memory there, of the built program seen from outside.
 Figures launchFigures();
-/// The slowest screen to build and lay out: when a process first shows it, and later.
+/// The slowest screen to build and lay out: when a process first shows it, and later. Each is given without and with
+/// the reading of its answer's JSON.
 Figures screenFigures();
 /// The time to read 10,000 units, and to scroll among them.
 Figures longListFigures();
@@ -31,7 +32,7 @@ Figures roundFigures();
 /// The frames that are drawn while nothing happens.
 Figures idleFigures();
 
-/// One process's share of `screenFigures`: prints each screen's id and time, at every showing.
+/// One process's share of `screenFigures`: prints each screen's id and times, at every showing.
 void printScreenTimes();
 
 }  // namespace mirea

@@ -37,7 +37,7 @@ QByteArray answerOf(const nlohmann::ordered_json& samples, int count) {
 Seconds showAnswer(TimedApp& app, const QByteArray& answer) {
     app.tapBack();
     app.server.once(SEARCH_SCRIPT, Reply::with(answer));
-    const Seconds time = app.timeToLayOut([&] { app.tap("custom_footer_search_button"); });
+    const Seconds time = app.timeToLayOut([&] { app.tap("custom_footer_search_button"); }).whole;
     if (!app.shows("custom_article_list_item_renderer")) throw std::runtime_error("An answer shows no rows");
     return time;
 }

@@ -46,24 +46,28 @@ void printScreenTimes() {
     TimedApp app;
     for (int tour = 0; tour < TOURS; ++tour) {
         visitEveryScreen(app, [&app](const auto& openScreen) {
-            const Seconds time = app.timeToLayOut(openScreen);
-            std::cout << app.screen() << ' ' << time / 1.0ms << '\n';
+            const auto [whole, building] = app.timeToLayOut(openScreen);
+            std::cout << app.screen() << ' ' << whole / 1.0ms << ' ' << building / 1.0ms << '\n';
             app.drawWithPictures();
         });
     }
 }
 
 Figures screenFigures() {
-    ScreenTimes first;
-    ScreenTimes later;
+    struct {
+        ScreenTimes whole, building;
+    } first, later;
     for (std::size_t process = 0; process < PROCESSES; ++process) {
         std::istringstream lines(timesOfFreshProcess());
         std::string id;
-        for (double time = 0; lines >> id >> time;) {
-            (first[id].size() == process ? first : later)[id].push_back(time);
+        for (double whole = 0, building = 0; lines >> id >> whole >> building;) {
+            auto& showing = first.whole[id].size() == process ? first : later;
+            showing.whole[id].push_back(whole);
+            showing.building[id].push_back(building);
         }
     }
-    return {slowestOf(first, "first showing"), slowestOf(later, "later")};
+    return {slowestOf(first.building, "first time"), slowestOf(later.building, "later"),
+            slowestOf(first.whole, "first time, JSON too"), slowestOf(later.whole, "later, JSON too")};
 }
 
 }  // namespace mirea

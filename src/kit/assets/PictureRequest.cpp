@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "platform/guarded.h"
+#include "platform/keptForTheRun.h"
 
 namespace mirea {
 namespace {
@@ -21,6 +22,13 @@ QCache<QString, Picture>& pictures() {
 QCache<QString, QByteArray>& files() {
     static QCache<QString, QByteArray> cache(FILE_CACHE_BYTES);
     return cache;
+}
+
+/// Few, because the allocator keeps a heap for each thread, and each of those stays as large as it has ever been.
+QThreadPool& decoders() {
+    static QThreadPool& pool = keptForTheRun<QThreadPool>();
+    pool.setMaxThreadCount(2);
+    return pool;
 }
 
 template <class T>
@@ -61,7 +69,7 @@ void PictureRequest::decode(const QByteArray& file) {
     const auto promise = std::make_shared<QPromise<Picture>>();
     promise->start();
     _decoding.setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, file, box = _box] {
+    decoders().start([promise, file, box = _box] {
         promise->addResult(decodePicture(file, box));
         promise->finish();
     });
