@@ -10,7 +10,8 @@
 namespace mirea {
 
 TextRenderer::TextRenderer()
-    : _leaf(createLeaf(*this, "Text { textFormat: Text.PlainText; lineHeightMode: Text.FixedHeight }")) {
+    : _leaf(createLeaf(
+          *this, "Text { textFormat: Text.PlainText; lineHeightMode: Text.FixedHeight; elide: Text.ElideRight }")) {
     // The item looks for links under every press unless it is told not to.
     _leaf.setAcceptedMouseButtons(Qt::NoButton);
 }
@@ -20,6 +21,7 @@ bool TextRenderer::isTruncated() const {
 }
 
 void TextRenderer::commit() {
+    _leaf.setProperty("wrapMode", _wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     if (_setFormat == _format && _setText == _text) return;
     // Each change makes the leaf set its whole text again, so it is emptied while its properties change.
     _leaf.setProperty("text", QString());
@@ -53,8 +55,6 @@ void TextRenderer::layOut() {
 void TextRenderer::limitWidth(qreal width) {
     // A text that fits, as most do, keeps the lines that it was measured with.
     if (_naturalWidth <= width && _leaf.width() + 1 > _naturalWidth && _leaf.width() <= width) return;
-    _leaf.setProperty("wrapMode", _wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    _leaf.setProperty("elide", Qt::ElideRight);
     _leaf.setProperty("maximumLineCount", _maxLines);
     _leaf.setWidth(std::min(width, _naturalWidth));
 }
