@@ -1,18 +1,38 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "platform/SealedStore.h"
+#include "platform/guarded.h"
 #include "support/FakeKeyring.h"
 #include "support/Printers.h"
 
 namespace mirea {
 namespace {
+
+/// Runs `work` in a child, and kills that at its nth entry to or return from a system call. Gives false when it ends
+/// first.
+bool killAtSystemCall(int nth, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
+        std::raise(SIGSTOP);
+        guarded(work);
+        _exit(0);
+    }
+    int status = 0;
+    for (int stop = 0; waitpid(child, &status, 0) == child && WIFSTOPPED(status); ++stop) {
+        stop < nth ? ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) : kill(child, SIGKILL);
+    }
+    return WIFSIGNALED(status);
+}
 
 class Store : public testing::Test {
 protected:
@@ -123,6 +143,22 @@ TEST_F(Store, AProcessKilledInTheMiddleOfAWriteLeavesTheOldContent) {
         ASSERT_EQ(WTERMSIG(status), SIGKILL);
         EXPECT_EQ(open().getItem("uuid"), uuid);
     }
+}
+
+TEST_F(Store, AProcessKilledAtAnyStepOfAWriteLosesNothing) {
+    std::set<QByteArray> histories;
+    bool wasKilled = true;
+    for (int nth = 0; wasKilled; ++nth) {
+        // A folder for each child, since all of them draw the same names for their temporary files.
+        const QTemporaryDir place;
+        SealedStore store(place.path());
+        store.setItem("uuid", uuid);
+        wasKilled = killAtSystemCall(nth, [&store] { store.setItem("history", "7"); });
+        SealedStore reopened(place.path());
+        ASSERT_EQ(reopened.getItem("uuid"), uuid) << nth;
+        histories.insert(reopened.getItem("history").value_or("none"));
+    }
+    EXPECT_THAT(histories, testing::ElementsAre("7", "none"));
 }
 
 }  // namespace
