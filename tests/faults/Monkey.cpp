@@ -60,7 +60,8 @@ const Monkey::Move Monkey::MOVES[] = {
     {"tap a control", 300, &Monkey::tapControl},
     {"tap anywhere", 60, &Monkey::tapAnywhere},
     {"double tap", 20, &Monkey::doubleTap},
-    {"go on", 90, &Monkey::goOn},
+    {"two fingers", 25, &Monkey::touchTwice},
+    {"go on", 130, &Monkey::goOn},
     {"hold a control", 40, &Monkey::holdControl},
     {"slide", 40, &Monkey::slide},
     {"fling", 40, &Monkey::fling},
@@ -129,6 +130,24 @@ void Monkey::doubleTap() {
     lift();
 }
 
+void Monkey::touchTwice() {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    const auto pixelOf = [](QPointF point) { return Stage::current().mapToScene(point).toPoint(); };
+    const auto touch = [this] { return QTest::touchEvent(&_app.window, screen); };
+    const QPointF targets[] = {chooseControl(), chooseControl()};
+    QPoint fingers[] = {pixelOf(aimAt(targets[0])), pixelOf(aimAt(targets[1]))};
+    touch().press(0, fingers[0]);
+    touch().stationary(0).press(1, fingers[1]);
+    const int first = _random.bounded(2);
+    const int last = 1 - first;
+    for (int count = _random.bounded(-3, 4); count > 0; --count) {
+        touch().stationary(last).move(first, fingers[first] = pixelOf(anyPoint()));
+    }
+    touch().stationary(last).release(first, fingers[first]);
+    if (oneIn(2)) wait();
+    touch().release(last, fingers[last]);
+}
+
 void Monkey::goOn() {
     lift();
     for (const char* name : WAYS_ON) {
@@ -164,9 +183,13 @@ void Monkey::turnWheel() {
 
 void Monkey::press(QPointF point) {
     lift();
+    _app.press(_finger.emplace(aimAt(point)));
+}
+
+QPointF Monkey::aimAt(QPointF point) {
     if (!Stage::current().boundingRect().adjusted(1, 1, -2, -2).contains(point)) point = anyPoint();
     _witness.notePress(point);
-    _app.press(_finger.emplace(point));
+    return point;
 }
 
 void Monkey::lift() {

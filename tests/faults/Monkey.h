@@ -31,12 +31,15 @@ private:
     void tapControl();
     void tapAnywhere();
     void doubleTap();
+    void touchTwice();
     void goOn();
     void holdControl();
     void slide();
     void fling();
     void turnWheel();
     void press(QPointF point);
+    /// Where a press that is meant for `point` lands. The witness hears of it.
+    QPointF aimAt(QPointF point);
     void lift();
 
     // The keyboard

@@ -58,7 +58,7 @@ void Witness::readRequests() {
 }
 
 void Witness::onScreenChange() {
-    const std::string screen = AppDriver::screen();
+    const std::string screen(ScreenController::navigator()->activeScreenID());
     ++_visits[screen];
     if (std::ranges::none_of(DONE_SCREEN_OF, [&screen](const auto& entry) { return entry.second == screen; })) return;
     readRequests();
