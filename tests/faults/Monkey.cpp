@@ -6,8 +6,10 @@
 
 #include "kit/controls/Alert.h"
 #include "kit/controls/TextInput.h"
+#include "networkutil/UuidController.h"
 #include "screens/ScreenList.h"
 #include "screens/forms/FormView.h"
+#include "support/ServerUser.h"
 #include "support/app/Applicant.h"
 
 namespace mirea {
@@ -70,7 +72,7 @@ const Monkey::Move Monkey::MOVES[] = {
     {"type", 40, &Monkey::type},
     {"compose", 20, &Monkey::compose},
     {"key", 25, &Monkey::pressKey},
-    {"fill the form", 40, &Monkey::fillForm},
+    {"fill the form", 60, &Monkey::fillForm},
     {"wait", 130, &Monkey::wait},
     {"switch apps", 12, &Monkey::switchApps},
     {"notification", 8, &Monkey::notify},
@@ -80,6 +82,7 @@ const Monkey::Move Monkey::MOVES[] = {
     {"spoil a script", 30, &Monkey::spoilScript},
     {"hold a script", 30, &Monkey::holdScript},
     {"mend the server", 15, &Monkey::mendServer},
+    {"cancel by telephone", 3, &Monkey::cancelElsewhere},
     {"release answers", 60, &Monkey::releaseAnswers},
 };
 
@@ -227,6 +230,7 @@ void Monkey::fillForm() {
         // The drawer is in the way, or the unit offers no viewing.
         _trail.last() += QString(", up to: ") + QString(obstacle.what()).left(60);
     }
+    if (isFree() && _app.shows("custom_footer_confim_button") && !oneIn(4)) applicant.confirm();
 }
 
 void Monkey::wait() {
@@ -280,6 +284,14 @@ void Monkey::holdScript() {
 void Monkey::mendServer() {
     for (const auto& [script, content] : SCRIPTS) {
         _witness.script(script, Reply::forwarded(), true);
+    }
+}
+
+// A standing application bars the way to the next.
+void Monkey::cancelElsewhere() {
+    const ServerUser user(*_app.devServer, UuidController::uuid());
+    for (const Record& application : user.list("user_yoyaku_list.php")) {
+        user.cancel(application.text("jyuto_id"));
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void spoilScript();
     void holdScript();
     void mendServer();
+    void cancelElsewhere();
     void releaseAnswers();
 
     /// Prefers what has been chosen least often, and so finds its way into the corners of the app.
