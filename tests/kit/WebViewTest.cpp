@@ -63,6 +63,19 @@ TEST_F(WebViewTest, ShowsAPageAsOnAPhoneAtAnyScale) {
     EXPECT_TRUE(server.waitFor("last.html"));
 }
 
+TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
+    server.always("page.html", Reply::with(R"html(<html style="background:#E9F6C5" onclick="fetch('touched')"
+        onkeydown="setTimeout(() => fetch('left'))">)html"));
+    addView().loadURL(server.url("page.html"));
+    ASSERT_TRUE(waitUntil([this] { return grab().pixelColor(320, 568) == QColor(0xE9F6C5); }));
+    tapAt({320, 568});
+    ASSERT_TRUE(server.waitFor("touched"));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, {}, "\t");
+    QCoreApplication::sendEvent(&window, &tab);
+    stage.interruptInput();
+    EXPECT_TRUE(server.waitFor("left"));
+}
+
 TEST_F(WebViewTest, LoadsOnlyWebAddressesAndHidesWhatLiesBelow) {
     auto& below = stage.add<Button>(QString("下"));
     below.setAnchors(Anchors::centered());

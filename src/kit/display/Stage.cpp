@@ -75,7 +75,9 @@ Density Stage::density() const {
 __attribute__((no_sanitize("vptr"))) void Stage::interruptInput() {
     cancelTouches(*this);
     QGuiApplication::inputMethod()->commit();
-    if (QQuickItem* focused = window()->activeFocusItem(); focused && isAncestorOf(focused)) focused->setFocus(false);
+    // From the outermost scope: the web engine crashes when Tab leaves a page and nothing inside it has the focus.
+    QQuickItem* focused = window()->contentItem()->scopedFocusItem();
+    if (focused && isAncestorOf(focused)) focused->setFocus(false);
 }
 
 void Stage::reveal(Control& control, const QRectF& area) {
