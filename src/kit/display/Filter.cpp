@@ -8,7 +8,7 @@
 namespace mirea {
 namespace {
 
-constexpr int SHADOW_BLUR = 4;
+constexpr int SHADOW_BLUR = 8;
 constexpr qsizetype CACHE_BYTES = 4 << 20;
 
 /// Replaces each of `count` values, `step` apart, by the mean of those within `radius` of it.
