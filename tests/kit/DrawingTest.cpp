@@ -58,6 +58,22 @@ TEST_F(DrawingTest, AnIdleOrSuspendedStageDrawsNothing) {
     EXPECT_EQ(framesMeanwhile(), 0);
 }
 
+TEST_F(DrawingTest, AThinRuleShowsWhereverItFallsOnAScaledStage) {
+    window.resize(375, 667);
+    ASSERT_TRUE(waitUntil([this] { return stage.scale() < 1; }));
+    auto& column = stage.add<LayoutGroup>(VerticalLayout{.gap = 6, .padding = Padding::all(10)});
+    for (int i = 0; i < 20; ++i) {
+        column.add<Image>(Skin::solid(Qt::red, {100, 1}));
+    }
+
+    const QImage picture = grab();
+    int rules = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        rules += picture.pixelColor(25, y) == Qt::red ? 1 : 0;
+    }
+    EXPECT_EQ(rules, 20);
+}
+
 TEST_F(DrawingTest, ASkinsRimIsEquallyThickAllRoundOnAScaledStage) {
     window.resize(375, 667);
     ASSERT_TRUE(waitUntil([this] { return stage.scale() < 1; }));

@@ -45,7 +45,8 @@ SkinNode::~SkinNode() {
 void SkinNode::add(QQuickWindow& window, const Skin& skin, const QRectF& area, qreal pixelsPerUnit) {
     if (skin.color.alpha() > 0) {
         QSGRectangleNode* node = window.createRectangleNode();
-        node->setRect(area);
+        // A rule thinner than a pixel would vanish wherever it falls between two.
+        node->setRect({area.topLeft(), area.size().expandedTo(QSizeF(1, 1) / pixelsPerUnit)});
         node->setColor(skin.color);
         appendChildNode(node);
     }

@@ -56,7 +56,12 @@ std::vector<Control*> StageDriver::findAll(const QString& name) {
 
 QRectF StageDriver::frameOf(const QQuickItem& item) {
     Stage::current().validate();
-    return item.mapRectToItem(&Stage::current(), {{}, item.size()});
+    // Summed up, since mapping through a scaled stage would leave rounding errors.
+    QRectF frame({}, item.size());
+    for (const QQuickItem* part = &item; part && part != &Stage::current(); part = part->parentItem()) {
+        frame.translate(part->position());
+    }
+    return frame;
 }
 
 void StageDriver::tap(const QString& name, std::size_t nth) {
