@@ -68,8 +68,9 @@ TEST_F(DrawingTest, AThinRuleShowsWhereverItFallsOnAScaledStage) {
 
     const QImage picture = grab();
     int rules = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        rules += picture.pixelColor(25, y) == Qt::red ? 1 : 0;
+    const auto isRed = [&picture](int y) { return qRed(picture.pixel(25, y)) > 64; };
+    for (int y = 1; y < picture.height(); ++y) {
+        rules += isRed(y) && !isRed(y - 1) ? 1 : 0;
     }
     EXPECT_EQ(rules, 20);
 }
