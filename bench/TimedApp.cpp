@@ -19,13 +19,20 @@ TimedApp::Time TimedApp::timeToLayOut(const std::function<void()>& action) {
     restart();
     action();
     const Time time{_whole.elapsed(), _building.elapsed()};
-    Stage::current().setSuspended(false);
+    Stage::current().setSuspended(_drawsOnlyWhenAsked);
     return time;
 }
 
+void TimedApp::drawOnlyWhenAsked() {
+    _drawsOnlyWhenAsked = true;
+    Stage::current().setSuspended(true);
+}
+
 void TimedApp::drawFrame() {
+    Stage::current().setSuspended(false);
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window, &request);
+    Stage::current().setSuspended(_drawsOnlyWhenAsked);
 }
 
 void TimedApp::drawWithPictures() {

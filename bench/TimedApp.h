@@ -19,6 +19,8 @@ public:
     /// The time from the last byte of the last answer that `action` causes, or from its last tap where it causes none,
     /// until the stage is laid out and what it replaced is deleted. Nothing is drawn meanwhile.
     Time timeToLayOut(const std::function<void()>& action);
+    /// From now on frames come only from `drawFrame`. They are slow where the processor draws them.
+    void drawOnlyWhenAsked();
     /// Draws a frame now, and returns when it is on the display.
     void drawFrame();
     /// Waits for the pictures in view and draws them.
@@ -32,6 +34,7 @@ protected:
 private:
     void restart();
 
+    bool _drawsOnlyWhenAsked = false;
     Stopwatch _whole;
     Stopwatch _building;
 };

@@ -37,6 +37,7 @@ void goRound(TimedApp& app, int round) {
 Figures roundFigures() {
     TimedApp app;
     app.launch();
+    app.drawOnlyWhenAsked();
     int round = 0;
     const auto megabytesAfter = [&](int rounds) {
         while (round < rounds) {

@@ -28,7 +28,8 @@ public:
     }
 
     void readNews() {
-        // The banner before the first one leads to a news item.
+        follow({HOME});
+        // On a fresh top page, the banner before the first one leads to a news item.
         const QPointF banner = _app.frameOf(*_app.all<EndlessCarousel>().at(0)).center();
         _app.drag(banner, banner + QPointF(250, 0));
         _app.finishAnimations();
