@@ -8,9 +8,10 @@ extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-i
     return "new_delete_type_mismatch=0";
 }
 
-// What the web engine, and the libraries that it starts, keep until the process ends.
+// What the web engine, and the libraries that it starts, keep until the process ends; and a connection that
+// Qt's network thread had no time to delete when it was stopped.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\nleak:libudev\n";
+    return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\nleak:libudev\nleak:libQt6Network\n";
 }
 
 int main(int argc, char** argv) {

@@ -22,7 +22,6 @@ public:
         return added;
     }
 
-    bool isRightDrawerOpen() const { return _isOpen; }
     void setRightDrawerOpen(bool open);
     void toggleRightDrawer() { setRightDrawerOpen(!_isOpen); }
 

@@ -60,12 +60,6 @@ void Applicant::fillAgentInfo() {
     _app.tap("公益社団法人ハルネ県宅地建物取引業協会");
 }
 
-void Applicant::reviewPersonalInfo() {
-    openPersonalInfo();
-    fillPersonalInfo();
-    confirm();
-}
-
 void Applicant::reviewAgentInfo() {
     openPersonalInfo();
     fillAgentInfo();

@@ -26,8 +26,7 @@ public:
     /// Both choose their mode and answer every question of it.
     void fillPersonalInfo();
     void fillAgentInfo();
-    /// The whole way to the review of either mode.
-    void reviewPersonalInfo();
+    /// The whole way to the agent's review.
     void reviewAgentInfo();
 
     // Single steps
