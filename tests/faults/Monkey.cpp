@@ -39,18 +39,19 @@ const std::pair<const char*, const Content*> SCRIPTS[] = {
     {"user_yoyaku_cansel.php", &Content::RECEIPT},
 };
 
-/// The controls that lead deeper into the app, the likeliest first.
-constexpr const char* WAYS_ON[] = {
-    "custom_alert_button",
-    "custom_footer_send_data_button",
-    "custom_footer_confim_button",
-    "custom_footer_search_button",
-    "trial_application_article_list_item_renderer_cancel_button",
-    "trial_application_button",
-    "custom_article_list_item_renderer",
-    "my_page_screen_button",
-    "article_search_button",
-    "my_page_button",
+/// The controls that lead deeper into the app, each with the percentage of times that it is taken when shown.
+constexpr std::pair<const char*, int> WAYS_ON[] = {
+    {"custom_alert_button", 75},
+    {"custom_footer_send_data_button", 75},
+    {"custom_footer_confim_button", 75},
+    {"custom_footer_search_button", 75},
+    {"trial_application_article_list_item_renderer_cancel_button", 75},
+    {"trial_application_button", 75},
+    {"custom_article_list_item_renderer", 75},
+    {"my_page_screen_button", 75},
+    {"custom_banner_list", 25},
+    {"article_search_button", 50},
+    {"my_page_button", 75},
 };
 
 constexpr const char* WORDS[] = {
@@ -153,9 +154,9 @@ void Monkey::touchTwice() {
 
 void Monkey::goOn() {
     lift();
-    for (const char* name : WAYS_ON) {
+    for (const auto& [name, percentage] : WAYS_ON) {
         const std::vector<Control*> found = _app.findAll(name);
-        if (found.empty() || oneIn(4)) continue;
+        if (found.empty() || _random.bounded(100) >= percentage) continue;
         press(_app.frameOf(*anyOf(found)).center());
         return lift();
     }
