@@ -67,9 +67,11 @@ TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
     server.always("page.html", Reply::with(R"html(<html style="background:#E9F6C5" onclick="fetch('touched')"
         onkeydown="setTimeout(() => fetch('left'))">)html"));
     addView().loadURL(server.url("page.html"));
-    ASSERT_TRUE(waitUntil([this] { return grab().pixelColor(320, 568) == QColor(0xE9F6C5); }));
-    tapAt({320, 568});
-    ASSERT_TRUE(server.waitFor("touched"));
+    // The page is drawn a while before the web engine takes input for it, the longer on the software renderer.
+    ASSERT_TRUE(waitUntil([&] {
+        tapAt({320, 568});
+        return !server.requests("touched").empty();
+    }));
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, {}, "\t");
     QCoreApplication::sendEvent(&window, &tab);
     stage.interruptInput();

@@ -9,9 +9,10 @@ extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-i
 }
 
 // What the web engine, and the libraries that it starts, keep until the process ends; and a connection that
-// Qt's network thread had no time to delete when it was stopped.
+// Qt's network thread had no time to delete when it was stopped, with its TLS state (OpenSSL is built without frame
+// pointers, so such a leak is seen only from inside libcrypto).
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\nleak:libudev\nleak:libQt6Network\n";
+    return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\nleak:libudev\nleak:libQt6Network\nleak:libcrypto\n";
 }
 
 int main(int argc, char** argv) {
