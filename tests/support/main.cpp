@@ -12,7 +12,8 @@ extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-i
 // Qt's network thread had no time to delete when it was stopped, with its TLS state (OpenSSL is built without frame
 // pointers, so such a leak is seen only from inside libcrypto).
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\nleak:libudev\nleak:libQt6Network\nleak:libcrypto\n";
+    return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\nleak:libudev\nleak:"
+           "libQt6Network\nleak:libcrypto\n";
 }
 
 int main(int argc, char** argv) {
