@@ -8,7 +8,8 @@
 
 namespace mirea {
 
-/// A safe place for secrets, outside the data folder. Both operations throw KeyringUnreachable.
+/// A safe place for secrets, outside the data folder. Both operations throw KeyringMissing where the system has no
+/// keyring, and KeyringUnreachable where it has one that cannot be asked just now.
 class Keyring {
 public:
     virtual ~Keyring() = default;

@@ -164,7 +164,8 @@ bool SealedStore::keepInKeyring(const QString& name, const QByteArray& key) {
     try {
         _keyring->write(name, key);
         return _keyring->read(name) == key;
-    } catch (const KeyringUnreachable&) {
+    } catch (const KeyringMissing&) {
+        // A keyring that is there but locked is not missing: that ends the start, as on every later one.
         return false;
     }
 }

@@ -17,13 +17,21 @@ void run(QKeychain::Job& job, const QString& name) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Where no secret service runs, the library fails at once with one of the first two.
+[[noreturn]] void fail(const QKeychain::Job& job) {
+    if (job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError) {
+        throw KeyringMissing(job.errorString());
+    }
+    throw KeyringUnreachable(job.errorString());
+}
+
 }  // namespace
 
 std::optional<QByteArray> SystemKeyring::read(const QString& name) {
     QKeychain::ReadPasswordJob job(SERVICE);
     run(job, name);
     if (job.error() == QKeychain::EntryNotFound) return std::nullopt;
-    if (job.error() != QKeychain::NoError) throw KeyringUnreachable(job.errorString());
+    if (job.error() != QKeychain::NoError) fail(job);
     return QByteArray::fromHex(job.textData().toLatin1());
 }
 
@@ -31,7 +39,7 @@ void SystemKeyring::write(const QString& name, const QByteArray& secret) {
     QKeychain::WritePasswordJob job(SERVICE);
     job.setTextData(secret.toHex());
     run(job, name);
-    if (job.error() != QKeychain::NoError) throw KeyringUnreachable(job.errorString());
+    if (job.error() != QKeychain::NoError) fail(job);
 }
 
 }  // namespace mirea

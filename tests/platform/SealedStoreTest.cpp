@@ -69,9 +69,9 @@ TEST_F(Store, KeepsItemsAcrossRunsUntilItIsReset) {
 }
 
 TEST_F(Store, WithoutAKeyringKeepsItsKeyInAFileAndEverythingFromOtherUsers) {
-    keyring.isLocked = true;
+    keyring.isMissing = true;
     open().setItem("uuid", uuid);
-    keyring.isLocked = false;
+    keyring.isMissing = false;
     EXPECT_EQ(open().getItem("uuid"), uuid);
 
     const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::NoDotDot);
@@ -82,6 +82,11 @@ TEST_F(Store, WithoutAKeyringKeepsItsKeyInAFileAndEverythingFromOtherUsers) {
 }
 
 TEST_F(Store, IsLeftAloneWhileItsKeyringCannotBeReached) {
+    keyring.isLocked = true;
+    EXPECT_THROW(open().setItem("uuid", uuid), KeyringUnreachable);
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::IsEmpty());
+    keyring.isLocked = false;
+
     open().setItem("uuid", uuid);
     keyring.isLocked = true;
     EXPECT_THROW(open(), KeyringUnreachable);
