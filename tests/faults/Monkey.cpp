@@ -314,7 +314,9 @@ QPointF Monkey::chooseControl() {
     const auto timesChosen = [this](const Control* control) -> int& {
         return _timesChosen[AppDriver::screen().c_str() + control->objectName()];
     };
-    Control& chosen = *std::ranges::min({anyOf(controls), anyOf(controls)}, {}, timesChosen);
+    Control* const first = anyOf(controls);
+    Control* const second = anyOf(controls);
+    Control& chosen = timesChosen(second) < timesChosen(first) ? *second : *first;
     ++timesChosen(&chosen);
     _trail.last() += ", " + chosen.objectName();
     // Scrolling may give a list's row to another record, or take it away.

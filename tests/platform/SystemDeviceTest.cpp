@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QGeoPositionInfoSource>
 #include <QGuiApplication>
+#include <QNetworkInformation>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -177,6 +178,19 @@ TEST_F(RealDevice, OpensAnyAddressButThatOfALocalFile) {
         QDesktopServices::unsetUrlHandler(url.scheme());
     }
     EXPECT_EQ(handler.opened, remote);
+}
+
+TEST_F(RealDevice, CountsAServerOnLoopbackAndAnUnknownNetworkAsOnline) {
+    for (const char* address : {"http://127.0.0.1:8080/", "http://localhost/", "http://[::1]:1/"}) {
+        settings.baseUrl = address;
+        EXPECT_TRUE(SystemDevice(settings).isOnline()) << address;
+    }
+    settings.baseUrl = "https://example.jp/";
+    const bool isKnown = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability) &&
+                         QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Unknown;
+    if (!isKnown) {
+        EXPECT_TRUE(SystemDevice(settings).isOnline());
+    }
 }
 
 }  // namespace
