@@ -64,12 +64,15 @@ void RuvApp::loadAssets() {
 }
 
 void RuvApp::checkAssetsDataDownLoaded() {
+    // The hand-over runs once, and the splash may be gone before the last report.
+    if (!_assets || !_progressBar) return;
     const double progress = (_assetsLoadedRatio + CustomTheme::_progressNum) / 2;
     _progressBar->setRatio(progress);
     if (progress == 1) dataLoaded();
 }
 
 void RuvApp::dataLoaded() {
+    CustomTheme::getInstance().removeEventListener(CustomTheme::PROGRESS, this, &RuvApp::checkAssetsDataDownLoaded);
     Root::current().contentsStart(_background->backgroundSkin().texture, std::move(_assets));
     Clock::current().delayedCall(this, 150ms, [this] { removeElements(); });
     Device::current().addEventListener(Device::ACTIVATE, this, &RuvApp::onActive);

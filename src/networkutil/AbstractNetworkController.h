@@ -33,8 +33,9 @@ public:
 protected:
     AbstractNetworkController();
 
-    /// Lets the controller add its own fields to `_urlVars` before they are sent.
-    virtual void checkAndSetLocalData() {}
+    /// Lets the controller add its own fields to `_urlVars` before they are sent. Each controller says whether it
+    /// adds any, so that none can forget a field it must send.
+    virtual void checkAndSetLocalData() = 0;
     virtual void hideLoadingImage();
     /// Removes the overlay. An override then reads the answer.
     virtual void onDownloadComplete() { hideLoadingImage(); }

@@ -18,6 +18,7 @@ public:
     explicit CheckAppVersionController(SingletonEnforcer /*token*/) {}
 
 private:
+    void checkAndSetLocalData() override {}
     void readAnswer() override;
     void reportUnreadable(const Record& data) override { failWith(APP_VERSON_PARSE_ERROR, data); }
 };

@@ -16,6 +16,7 @@ public:
     bool isTokenIDChecked = false;
 
 private:
+    void checkAndSetLocalData() override {}
     void readAnswer() override;
     void reportUnreadable(const Record& data) override;
 };

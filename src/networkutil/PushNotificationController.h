@@ -34,6 +34,7 @@ public:
     bool isLaunchedFromPushBannerOfJumpToDetailPage = false;
 
 private:
+    void checkAndSetLocalData() override {}
     void onDownloadComplete() override;
 
     void authorisationChangedHandler() { checkAuthorisation(); }

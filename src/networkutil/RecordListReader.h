@@ -24,6 +24,7 @@ public:
 protected:
     RecordListReader() = default;
 
+    void checkAndSetLocalData() override {}
     void onDownloadComplete() override;
     void onDownloadIOError() override;
 

@@ -18,6 +18,7 @@ public:
 
 private:
     /// The overlay stays up for the version check, which follows.
+    void checkAndSetLocalData() override {}
     void hideLoadingImage() override {}
     void readAnswer() override;
     void reportUnreadable(const Record& data) override { failWith(UUID_PARSE_ERROR, data); }
