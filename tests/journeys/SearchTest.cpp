@@ -2,6 +2,7 @@
 
 #include "kit/controls/Button.h"
 #include "kit/controls/List.h"
+#include "kit/controls/Radio.h"
 #include "networkutil/UuidController.h"
 #include "support/app/Journey.h"
 
@@ -45,9 +46,11 @@ protected:
         tap("OK");
         EXPECT_EQ(alert(), "");
     }
-    void expectRefusal() {
+    /// Searches with nothing chosen, and leaves a picture of the refusal if given a name.
+    void expectRefusal(const QString& picture = {}) {
         const std::string before = screen();
         tapSearch();
+        if (!picture.isEmpty()) screenshot(picture);
         expectAlert("Error：0006");
         EXPECT_EQ(screen(), before);
     }
@@ -75,8 +78,9 @@ TEST_F(Search, AreasGoListAfterListInTheOrderOfSelection) {
 
 TEST_F(Search, HousingTypesCombineWithRemodellingAndAreas) {
     tap("住宅タイプ");
+    screenshot("search-house-type-empty");
     tapAll({"団地タイプ", "団地タイプ"});
-    expectRefusal();
+    expectRefusal("search-house-type-refused");
     tapAll({"マンションタイプ", "リモデルタイプ"});
     screenshot("search-house-type");
 
@@ -146,21 +150,38 @@ TEST_F(Search, EstatesShowTheirAreasAndCounts) {
 }
 
 TEST_F(Search, WithoutCountsThereIsNothingToChoose) {
-    server.once(STATION_SEARCH, Reply::with(R"({"error":"調整中です"})"));
-    tap("駅・沿線");
-    expectAlert("調整中です");
-    EXPECT_TRUE(all<List>().empty());
-    expectRefusal();
-    tapBack();
+    struct Case {
+        const char* entrance;
+        const char* script;
+        qsizetype rows;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"駅・沿線", STATION_SEARCH, 36, "search-station-failed"},
+        {"物件名", GENERAL_SEARCH, 53, "search-estate-failed"},
+    };
+    for (const auto& [entrance, script, rows, picture] : cases) {
+        SCOPED_TRACE(entrance);
+        server.once(script, Reply::with(R"({"error":"調整中です"})"));
+        tap(entrance);
+        expectAlert("調整中です");
+        EXPECT_TRUE(all<List>().empty());
+        screenshot(picture);
+        expectRefusal();
+        tapBack();
 
-    // An answer that is no list still is one: it holds no units.
-    server.once(STATION_SEARCH, Reply::with("null"));
-    tap("駅・沿線");
-    EXPECT_EQ(findAll("【0】").size(), 36U);
+        // An answer that is no list still is one: it holds no units.
+        server.once(script, Reply::with("null"));
+        tap(entrance);
+        EXPECT_EQ(texts().filter("【0】").size(), rows);
+        tapBack();
+    }
 }
 
 TEST_F(Search, FromHereSendsTheRadiusAndTheLatestPosition) {
     tap("現在地から");
+    EXPECT_TRUE(find<Radio>("500m以内").isSelected());
+    screenshot("search-here-default");
     device.reportPosition({10, 20});
     device.reportPosition({35.0012345, 137.25});
     tap("10km以内");
@@ -198,6 +219,7 @@ TEST_F(Search, TheAlertForAMutedServiceComesOnceAndNeverAfterItsScreen) {
     advance(149ms);
     EXPECT_EQ(alert(), "");
     advance(1ms);
+    screenshot("search-here-service-off");
     expectAlert("Error：0008");
 
     openAndMute();

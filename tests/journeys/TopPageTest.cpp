@@ -1,3 +1,4 @@
+#include "kit/controls/ImageLoader.h"
 #include "kit/controls/WebView.h"
 #include "screens/ScreenController.h"
 #include "screens/search/News.h"
@@ -153,6 +154,22 @@ TEST_F(TopPage, ABannerLeadsToItsEstatesBeforeItsLinkAndElseToItsNews) {
     EXPECT_FALSE(ScreenList::forSearchObj);
     tapAt(carouselCenter());
     EXPECT_THAT(texts(&find<News>("<b>A</b>").content()), ElementsAre("<b>A</b>"));
+}
+
+TEST_F(TopPage, NewsWithoutContentShowsItsPictureAndTitleOnly) {
+    const QUrl picture = server.url("pictures/news/guide.png");
+    openTopPage(NEWS, QString(R"([{"title": "本文のないお知らせ", "news_image": "%1"}])").arg(picture.toString()));
+    tapAt(carouselCenter());
+    ASSERT_EQ(screen(), ScreenList::NEWS_SCREEN);
+    waitForPictures();
+    screenshot("news-no-content");
+
+    const QQuickItem& content = find<News>("本文のないお知らせ").content();
+    EXPECT_THAT(texts(&content), ElementsAre("本文のないお知らせ"));
+    const std::vector<ImageLoader*> pictures = all<ImageLoader>(&content);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_FALSE(pictures[0]->picture().isNull());
+    EXPECT_LT(frameOf(*pictures[0]).bottom(), frameOf(find("本文のないお知らせ")).top());
 }
 
 TEST_F(TopPage, ABannerOpensItsWebPageAgainAfterThatWasClosed) {

@@ -161,14 +161,30 @@ TEST_F(UnitList, OnlyACompletedTapOpensAUnitAndItIsSilent) {
 }
 
 TEST_F(UnitList, AfterAServerErrorThereIsNothingToSortOrRefine) {
-    search(Reply::with(R"({"error": "条件が登録されていません。"})"));
-    tap("OK");
-    sortBy("間取");
-    tap("refine_button");
-    screenshot("results-failed");
-    EXPECT_TRUE(shows("間取"));
-    EXPECT_EQ(find<Label>(COUNT).text(), "");
-    EXPECT_FALSE(shows(NO_UNITS) || shows("custom_article_list"));
+    struct Case {
+        const char* entrance;
+        const char* script;
+        const char* error;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"search_from_registered_condition_button", "my_search.php", "条件が登録されていません。", "results-failed"},
+        {"browsing_history_button", "user_jyuto_get.php", "閲覧履歴を取得できません。", "history-failed"},
+    };
+    for (const auto& [entrance, script, error, picture] : cases) {
+        SCOPED_TRACE(entrance);
+        server.once(script, Reply::with(QString(R"({"error": "%1"})").arg(error).toUtf8()));
+        tap(entrance);
+        ASSERT_THAT(alert(), HasText(error));
+        tap("OK");
+        sortBy("間取");
+        tap("refine_button");
+        screenshot(picture);
+        EXPECT_TRUE(shows("間取"));
+        EXPECT_EQ(find<Label>(COUNT).text(), "");
+        EXPECT_FALSE(shows(NO_UNITS) || shows("custom_article_list") || shows("check_hisotory_screen_custom_list"));
+        tapBack();
+    }
 }
 
 TEST_F(UnitList, LongTextsStayOnTheirLinesAndClearOfTheCornerMarks) {
