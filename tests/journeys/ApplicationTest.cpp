@@ -59,6 +59,9 @@ TEST_F(Application, AGeneralUserAppliesOnceAndIsRefusedASecondTime) {
     user.confirm();
     ASSERT_EQ(screen(), REVIEW);
     user.screenshotPage("application-review");
+    // The address rows stand apart from the rule above them, and keep the usual space to the street address.
+    EXPECT_EQ(user.spaceBetween("ハルネ ハナコ", "ご住所"), 30 + 1 + 20);
+    EXPECT_EQ(user.spaceBetween("012 - 0034", "｜住所｜"), 30);
     const QString date = firstViewingDate();
     EXPECT_EQ(
         user.reviewRows(),

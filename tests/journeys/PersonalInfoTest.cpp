@@ -35,6 +35,9 @@ TEST_F(PersonalInfo, AGeneralUsersRegistrationComesBackUnchangedAndPrefillsAnApp
     user.confirm();
     EXPECT_THAT(user.reviewRows(), IsSupersetOf<QString>({"仮申込者情報", "氏名|春音 花子", "職業|その他（翻訳家）"}));
     user.screenshotPage("personal-info-review");
+    // Unlike an application's, the postcode keeps the usual space to the rule above it and closes up to the street.
+    EXPECT_EQ(user.spaceBetween("ハルネ ハナコ", "ご住所"), 30 + 1 + 30);
+    EXPECT_EQ(user.spaceBetween("012 - 0034", "｜住所｜"), 20);
     user.send();
     EXPECT_EQ(server.last(GENERAL_SCRIPT).fields, (Record{{"uuid", UuidController::uuid()},
                                                           {"gyousya_mode_flg", "0"},

@@ -57,6 +57,13 @@ TEST_F(UnitDetail, ShowsAFullUnitAndLeadsToItsApplication) {
     notify("1");
     EXPECT_EQ(server.last(UNIT).fields, (Record{{"jyuto_id", "1"}, {"uuid", UuidController::uuid()}}));
     EXPECT_EQ(swipe(FORWARD), "リビング 2/12");
+    // The pictures with their captions, and under them the dots, all fit in the band.
+    const auto& band = *all<EndlessCarousel>().at(0);
+    const QRectF dots = frameOf(*all<PageIndicator>().at(0));
+    for (ListItemRenderer* page : all<ListItemRenderer>(&band)) {
+        EXPECT_LE(frameOf(*page).bottom(), dots.top()) << page->label().toStdString();
+    }
+    EXPECT_LE(dots.bottom(), frameOf(band).bottom());
     tapAt(carouselCenter());
     screenshot("detail-enlarged");
     tap(ENLARGED_CAPTION);

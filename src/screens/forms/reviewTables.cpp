@@ -23,11 +23,21 @@ Table nameRows(const Record& record) {
     };
 }
 
-Table personRows(const Record& record) {
+/// The two reviews set the address rows apart from their neighbours each in their own way.
+struct AddressSpacing {
+    qreal aboveRow = RowExtras().spaceAbove;
+    /// On top of the row's gap.
+    qreal aboveSubCaption = 0;
+    qreal belowRow = RowExtras().spaceAbove;
+};
+
+Table personRows(const Record& record, const AddressSpacing& spacing) {
     const Table details{
         row("ご住所", number(record, {"zip1", "zip2"}),
-            {.before = {.text = "｜郵便番号｜", .spaceAbove = 10}, .end = End::RunsOn}),
-        row("｜住所｜", record.text("address"), {.spaceAbove = 20}),
+            {.before = {.text = "｜郵便番号｜", .spaceAbove = spacing.aboveSubCaption},
+             .end = End::RunsOn,
+             .spaceAbove = spacing.aboveRow}),
+        row("｜住所｜", record.text("address"), {.spaceAbove = spacing.belowRow}),
         row("電話番号", number(record, {"tel1", "tel2", "tel3"})),
         row("携帯番号", number(record, {"tel4", "tel5", "tel6"})),
         row("E-mailアドレス", record.text("mail"), {.after = {MOBILE_MAIL_WARNING, Text::WARNING}}),
@@ -96,9 +106,9 @@ Table agentRows(const Record& agent, const QString& mailWarning) {
 }  // namespace
 
 Table generalApplicationReview(const Record& application, const Record& unit) {
-    return personRows(application) + Table{row("あなたの性別", application.text("sex"))} + livingRows(application) +
-           moveInRow(application, unit) + householdRows(application) + viewingRows(application) +
-           preferenceRows(application) + notesRow(application);
+    return personRows(application, {.aboveRow = 20}) + Table{row("あなたの性別", application.text("sex"))} +
+           livingRows(application) + moveInRow(application, unit) + householdRows(application) +
+           viewingRows(application) + preferenceRows(application) + notesRow(application);
 }
 
 Table agentApplicationReview(const Record& application, const Record& unit) {
@@ -107,7 +117,8 @@ Table agentApplicationReview(const Record& application, const Record& unit) {
 }
 
 Table personalInfoReview(const Record& info) {
-    return headedRows("仮申込者情報", personRows(info) + livingRows(info) + householdRows(info) + preferenceRows(info));
+    return headedRows("仮申込者情報", personRows(info, {.aboveSubCaption = 10, .belowRow = 20}) + livingRows(info) +
+                                          householdRows(info) + preferenceRows(info));
 }
 
 Table agentInfoReview(const Record& info) {

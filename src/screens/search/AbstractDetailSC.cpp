@@ -21,10 +21,11 @@ namespace {
 
 constexpr qreal PAGE_WIDTH = 600;
 constexpr qreal SECTION_GAP = 10;
+/// Room for one page: a picture with its caption.
 constexpr qreal BAND_HEIGHT = 280;
-constexpr qreal BAND_INSET = 10;
-/// The dots stand below the band's picture and caption.
-constexpr qreal DOTS_HEIGHT = 30;
+/// The page leaves the dots no room, so they add their own under it: 14 high, with the carousel's padding of 6 above
+/// and below.
+constexpr qreal DOTS_HEIGHT = 26;
 constexpr qreal ENLARGED_WIDTH = 512;
 /// Leaves room for the caption under a tall picture.
 constexpr qreal ENLARGED_MAX_HEIGHT = 960;
@@ -96,18 +97,15 @@ void AbstractDetailSC::setBanner() {
     auto& carousel = content().addChild(std::make_unique<EndlessCarousel>(
         "detail_page_banner_list", std::bind_front(&AbstractDetailSC::showEnlargedPicture, this)));
     carousel.setBackgroundSkin(Skin::solid(rgb(0xEEEEEE)));
-    carousel.setPadding({.top = BAND_INSET});
-    carousel.setFixedSize(PAGE_WIDTH, BAND_INSET + BAND_HEIGHT + (turns ? DOTS_HEIGHT : BAND_INSET));
+    carousel.setFixedSize(PAGE_WIDTH, BAND_HEIGHT + (turns ? DOTS_HEIGHT : 0));
     carousel.setEnabled(turns);
     carousel.start(pages, 0);
 }
 
 void AbstractDetailSC::setMainInfo() {
     LayoutGroup& block = addBlock(CONTENT_GAP);
-    for (const auto& [style, key] :
-         {std::pair("common_big_label", "dan_aspect"), {"common_label_empha", "nyukyo_mess"}}) {
-        if (!_unit.text(key).isEmpty()) block.add<Label>(style, _unit.text(key));
-    }
+    block.add<Label>("common_big_label", _unit.text("dan_aspect"));
+    if (!_unit.text("nyukyo_mess").isEmpty()) block.add<Label>("common_label_empha", _unit.text("nyukyo_mess"));
     auto& viewing = block.add<LayoutGroup>(VerticalLayout{.gap = SECTION_GAP, .align = Align::Stretch});
     viewing.add<Header>("detail_nairan_info_header", "内覧可能日");
     viewing.add<Label>("common_label", _unit.text("nairan_res"));

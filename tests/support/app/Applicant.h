@@ -52,6 +52,10 @@ public:
     QStringList entries();
     /// The rows of a review, each as its texts joined by "|".
     QStringList reviewRows();
+    /// From the bottom of one text to the top of another, which stands below it.
+    qreal spaceBetween(const QString& upper, const QString& lower) {
+        return _app.frameOf(_app.find(lower)).top() - _app.frameOf(_app.find(upper)).bottom();
+    }
     /// Leaves pictures of the page from its top to its bottom, numbered after `name`.
     void screenshotPage(const QString& name);
 
