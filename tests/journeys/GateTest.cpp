@@ -3,6 +3,7 @@
 #include "networkutil/UuidController.h"
 #include "support/ServerUser.h"
 #include "support/app/Journey.h"
+#include "theme/builtInFile.h"
 
 namespace mirea {
 namespace {
@@ -15,13 +16,40 @@ constexpr auto VERSION_CHECK = "app_version_check.php";
 
 using Gate = Journey;
 
+/// Whether the stage looks as the splash picture does, but for a few pixels.
+bool showsSplash(AppDriver& app) {
+    const QImage window = app.grab();
+    const QRectF viewport = Stage::viewportIn(window.deviceIndependentSize());
+    const qreal ratio = window.devicePixelRatio();
+    const QImage shown = window.copy(QRectF(viewport.topLeft() * ratio, viewport.size() * ratio).toRect())
+                             .convertToFormat(QImage::Format_RGB32);
+    const char* picture = Stage::current().pixelsPerUnit() > 1 ? "splash.png" : "splash-small.png";
+    const QImage splash = QImage::fromData(builtInFile(picture))
+                              .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            differing += std::abs(qGray(shown.pixel(x, y)) - qGray(splash.pixel(x, y))) > 24;
+        }
+    }
+    return differing < shown.width() * shown.height() / 100;
+}
+
 TEST_F(Gate, TheFirstStartShowsTheSplashFetchesAnIdentityAndOpensTheTopPage) {
     server.once(IDENTITY, Reply::forwarded().held());
+    server.once(VERSION_CHECK, Reply::forwarded().held());
     open();
     screenshot("start-splash");
     start();
     EXPECT_EQ(overlay(), LOADING);
     screenshot("start-loading");
+    server.release();
+    settle();
+    // The identity has passed its check, and the overlay stays while the version is checked.
+    EXPECT_EQ(server.scripts().last(), VERSION_CHECK);
+    EXPECT_EQ(overlay(), LOADING);
+    EXPECT_EQ(screen(), "");
     server.release();
     settle();
 
@@ -72,6 +100,7 @@ TEST_P(GateFailure, EndsTheGate) {
     EXPECT_THAT(alert(), HasText(failure.alert));
     EXPECT_EQ(overlay(), failure.overlay);
     if (*failure.alert) tap("OK");
+    EXPECT_EQ(showsSplash(*this), std::string_view(failure.overlay).empty());
 
     reactivate();
     EXPECT_EQ(alert(), "");

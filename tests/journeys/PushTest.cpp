@@ -43,6 +43,48 @@ TEST_F(Push, TheChainWaitsForTheUsersConsent) {
     EXPECT_EQ(server.requests(CHECK).size(), 1);
 }
 
+struct SpoiltRegistration {
+    const char* name;
+    /// Whether the service reports at all; when it does, it reports a failure.
+    bool isReported;
+};
+
+class UnfinishedRegistration : public Journey, public testing::WithParamInterface<SpoiltRegistration> {};
+
+TEST_P(UnfinishedRegistration, SavesNothingAndIsAskedForAgainAtTheNextActivation) {
+    device.push().answersRegistration = GetParam().isReported;
+    device.push().behaviour.token = "";
+    launch();
+    EXPECT_EQ(store.getItem("tokenID"), std::nullopt);
+    EXPECT_THAT(server.requests(SAVE), testing::IsEmpty());
+    EXPECT_EQ(alert() + overlay(), "");
+
+    device.push().answersRegistration = true;
+    device.push().behaviour.token = "fake-device-token";
+    reactivate();
+    EXPECT_EQ(server.last(SAVE).fields.text("tokun_id"), "fake-device-token");
+    EXPECT_EQ(server.requests(CHECK).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnfinishedRegistration,
+                         testing::Values(SpoiltRegistration{"Failed", true}, SpoiltRegistration{"Unreported", false}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Push, ATokenThatComesBeforeTheIdentityIsSavedAtTheNextActivation) {
+    server.once("uuid_check.php", Reply::forwarded().held());
+    launch();
+    EXPECT_EQ(store.getItem("tokenID"), "fake-device-token");
+    server.release();
+    settle();
+    EXPECT_EQ(screen(), ScreenList::TOP_SCREEN);
+    EXPECT_THAT(server.requests(SAVE), testing::IsEmpty());
+
+    reactivate();
+    ASSERT_EQ(server.requests(SAVE).size(), 1);
+    EXPECT_EQ(server.last(SAVE).fields.text("uuid"), UuidController::uuid());
+    EXPECT_EQ(server.requests(CHECK).size(), 1);
+}
+
 TEST_F(Push, ADeviceWithoutPushIsNotSetUp) {
     device.push().behaviour.isSupported = false;
     launch();

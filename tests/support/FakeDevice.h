@@ -5,6 +5,19 @@
 
 namespace mirea {
 
+/// The push service of a test device. It can also leave a registration unanswered, as a real service may: the app then
+/// hears of neither success nor failure, nor of the notification that launched it.
+class FakePushService : public LocalPushService {
+public:
+    using LocalPushService::LocalPushService;
+
+    void registerDevice() override {
+        if (answersRegistration) LocalPushService::registerDevice();
+    }
+
+    bool answersRegistration = true;
+};
+
 /// The device of a test: it notes what the app asks of it, and the test plays the user and the system. Its answers come
 /// as delayed calls of 0 ms, so they arrive when the clock is advanced.
 class FakeDevice : public Device {
@@ -15,7 +28,7 @@ public:
     SoundChannel playSound(const Playback& playback) override;
     std::unique_ptr<Geolocation> createGeolocation() override;
     /// Also the test's side of the service: its behaviour, set-up, authorisation and opened notifications.
-    LocalPushService& push() override { return _push; }
+    FakePushService& push() override { return _push; }
 
     void activate() { dispatchEvent(ACTIVATE); }
     void deactivate() { dispatchEvent(DEACTIVATE); }
@@ -32,7 +45,7 @@ public:
     std::vector<Playback> sounds;
 
 private:
-    LocalPushService _push{{.token = "fake-device-token"}};
+    FakePushService _push{{.token = "fake-device-token"}};
     QList<QPointer<Geolocation>> _geolocations;
     std::optional<Position> _position;
     bool _isMuted = false;
