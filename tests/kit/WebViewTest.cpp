@@ -6,10 +6,10 @@
 namespace mirea {
 namespace {
 
-/// Reports its width when the button in its bottom right corner is touched.
+/// Three screens high, and reports its width when the button in its bottom right corner is touched.
 constexpr auto PAGE = R"html(<!doctype html><meta charset="utf-8">
 <meta name="viewport" content="width=device-width,initial-scale=1">
-<body style="margin:0;background:#E9F6C5"><h1>利用規約</h1><p>このアプリは、賃貸住宅の検索と仮申込のためのものです。
+<body style="margin:0;height:300vh;background:#E9F6C5"><h1>利用規約</h1><p>このアプリは、賃貸住宅の検索と仮申込のためのものです。
 <div style="position:fixed;right:0;bottom:0;width:75px;height:75px;background:#A93434"
      onclick="fetch('touched-' + innerWidth)"></div>
 )html";
@@ -38,11 +38,14 @@ TEST_F(WebViewTest, ShowsAPageAsOnAPhoneAtAnyScale) {
         ASSERT_TRUE(waitUntil([&] {
             const QImage shown = grab();
             const QPoint corner(size.width() - button, size.height() - button);
+            // Like a phone's, the page has no scroll bar beside it while it rests.
+            const QPoint rightEdge(size.width() - 2, size.height() / 2);
             return shown.size() == size && shown.pixelColor(corner + QPoint(2, 2)) == QColor(0xA93434) &&
-                   shown.pixelColor(corner - QPoint(2, 2)) == QColor(0xE9F6C5);
+                   shown.pixelColor(corner - QPoint(2, 2)) == QColor(0xE9F6C5) &&
+                   shown.pixelColor(rightEdge) == QColor(0xE9F6C5);
         }));
         server.clearRequests();
-        tapAt({620, 1116});
+        tapAt({576, 1072});
         EXPECT_TRUE(server.waitFor("touched-375"));
         screenshot(QString("gallery-web-view-%1").arg(size.width()));
     }

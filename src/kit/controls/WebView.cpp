@@ -10,6 +10,17 @@ namespace {
 /// The width of a phone's screen in a page's own pixels.
 constexpr qreal PHONE_WIDTH = 375;
 
+/// A phone's web view shows a thin bar over the page only while it scrolls, where the desktop's engine would keep a
+/// bar of its own beside it. The engine reads its switches once, when the first page starts it; those of the
+/// environment come last, so that they still win.
+void scrollLikeAPhone() {
+    constexpr char OVERLAY_SCROLLBARS[] = "--enable-features=OverlayScrollbar";
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains(OVERLAY_SCROLLBARS)) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(OVERLAY_SCROLLBARS) + ' ' + flags);
+    }
+}
+
 }  // namespace
 
 WebView::WebView() {
@@ -39,6 +50,7 @@ void WebView::layOut() {
 
 void WebView::createPage() {
     Stage::current().interruptInput();
+    scrollLikeAPhone();
     _page = &createLeaf(*this, "import QtWebView\nWebView { transformOrigin: Item.TopLeft }");
     _loadRelay.emplace(*_page, SIGNAL(loadProgressChanged()), [this] { zoomToPhoneWidth(); });
     connect(&Stage::current(), &QQuickItem::scaleChanged, this, &WebView::invalidateLayout);
