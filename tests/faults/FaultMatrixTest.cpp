@@ -326,6 +326,20 @@ void fillApplication(AppDriver& app) {
     Applicant(app).fillApplication();
 }
 
+/// The office's data is registered once through the form; the client's name and wishes go into each application.
+void fillAgentApplication(AppDriver& app) {
+    Applicant applicant(app);
+    if (ServerUser(*app.devServer, UuidController::uuid())
+            .post("user_data_get.php")
+            .record()
+            .text("gyousya_mode_flg") != "t") {
+        applicant.reviewAgentInfo();
+        applicant.send();
+    }
+    applicant.openApplication();
+    applicant.fillAgentApplication();
+}
+
 void fillPersonalInfo(AppDriver& app) {
     Applicant(app).openPersonalInfo();
     Applicant(app).fillPersonalInfo();
@@ -346,12 +360,17 @@ constexpr auto PERSON_DONE = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATIO
 const Site SENDING_SITES[] = {
     {"Application", "preapplil_api.php", &Content::RECEIPT, SENDING,
      {CONFIRM, SEND}, ScreenList::THANKS_SCREEN, nullptr, nullptr, fillApplication},
+    {"AgentApplication", "preapplil_api.php", &Content::RECEIPT, SENDING,
+     {CONFIRM, SEND}, ScreenList::THANKS_SCREEN, nullptr, nullptr, fillAgentApplication},
     {"Person", "user_data_regist.php", &Content::RECEIPT, SENDING,
      {CONFIRM, SEND}, PERSON_DONE, nullptr, nullptr, fillPersonalInfo},
     {"Agent", "gyousya_data_regist.php", &Content::RECEIPT, SENDING,
      {CONFIRM, SEND}, PERSON_DONE, nullptr, nullptr, fillAgentInfo},
     {"Condition", "serach_data_input.php", &Content::RECEIPT, SENDING,
      {MY_PAGE, "物件検索用条件登録", "風早区", CONFIRM, SEND}, ScreenList::EDIT_CONDITION_SEARCH_ARTICLE_THANKS_SCREEN},
+    {"Estates", "serach_data_input.php", &Content::RECEIPT, SENDING,
+     {MY_PAGE, "物件検索用条件登録", "物件名で登録", "ハルネタワー", "花霞団地", CONFIRM, SEND},
+     ScreenList::EDIT_CONDITION_SEARCH_ARTICLE_THANKS_SCREEN},
     {"Cancellation", "user_yoyaku_cansel.php", &Content::RECEIPT, SENDING,
      {MY_PAGE, "仮申込み中物件情報", "仮申込みをキャンセルする", " 仮申込みをキャンセルする "},
      ScreenList::CANCEL_OF_TRIAL_APPLICATION_THANKS_SCREEN, nullptr, nullptr, applyElsewhere},

@@ -17,26 +17,27 @@ namespace {
 
 constexpr int TRAIL_LENGTH = 40;
 
-const std::pair<const char*, const Content*> SCRIPTS[] = {
-    {"app_version_check.php", &Content::VERSIONS},
-    {"tokun_id_save.php", &Content::RECEIPT},
-    {"push_token_check.php", &Content::RECEIPT},
-    {"osusume_data_get.php", &Content::UNITS},
-    {"news_data_get.php", &Content::NEWS},
-    {"area_search_test.php", &Content::UNITS},
-    {"data_output_test.php", &Content::UNITS},
-    {"station_result.php", &Content::UNITS},
-    {"my_search.php", &Content::UNITS},
-    {"user_jyuto_get.php", &Content::UNITS},
-    {"preapplil_api.php", &Content::RECEIPT},
-    {"nairan_date_get.php", &Content::DATES},
-    {"user_data_regist.php", &Content::RECEIPT},
-    {"gyousya_data_regist.php", &Content::RECEIPT},
-    {"user_data_get.php", &Content::PERSON},
-    {"serach_data_input.php", &Content::RECEIPT},
-    {"user_serach_data_get.php", &Content::CONDITIONS},
-    {"user_yoyaku_list.php", &Content::APPLICATIONS},
-    {"user_yoyaku_cansel.php", &Content::RECEIPT},
+/// Each script with the answers that it may give when all is well.
+const std::pair<const char*, std::vector<const Content*>> SCRIPTS[] = {
+    {"app_version_check.php", {&Content::VERSIONS}},
+    {"tokun_id_save.php", {&Content::RECEIPT}},
+    {"push_token_check.php", {&Content::RECEIPT}},
+    {"osusume_data_get.php", {&Content::UNITS}},
+    {"news_data_get.php", {&Content::NEWS}},
+    {"area_search_test.php", {&Content::UNITS}},
+    {"data_output_test.php", {&Content::UNITS}},
+    {"station_result.php", {&Content::UNITS}},
+    {"my_search.php", {&Content::UNITS}},
+    {"user_jyuto_get.php", {&Content::UNITS}},
+    {"preapplil_api.php", {&Content::RECEIPT}},
+    {"nairan_date_get.php", {&Content::DATES}},
+    {"user_data_regist.php", {&Content::RECEIPT}},
+    {"gyousya_data_regist.php", {&Content::RECEIPT}},
+    {"user_data_get.php", {&Content::PERSON, &Content::AGENT}},
+    {"serach_data_input.php", {&Content::RECEIPT}},
+    {"user_serach_data_get.php", {&Content::CONDITIONS, &Content::ESTATES}},
+    {"user_yoyaku_list.php", {&Content::APPLICATIONS}},
+    {"user_yoyaku_cansel.php", {&Content::RECEIPT}},
 };
 
 /// The controls that lead deeper into the app, each with the percentage of times that it is taken when shown.
@@ -241,15 +242,23 @@ void Monkey::wait() {
 }
 
 void Monkey::switchApps() {
-    if (!oneIn(4)) _app.device.deactivate();
+    if (!oneIn(4)) {
+        _app.device.deactivate();
+        _isInFront = false;
+    }
     if (oneIn(2)) wait();
     if (oneIn(4)) notify();
     _app.device.activate();
+    _isInFront = true;
 }
 
+// In the background, the notification is opened from the system's list.
 void Monkey::notify() {
-    if (oneIn(10)) return _app.device.push().openNotification(anyOf(WORDS));
-    _app.openNotification(oneIn(10) ? anyOf(WORDS) : QString::number(_random.bounded(60)));
+    const QString unitId = oneIn(10) ? anyOf(WORDS) : QString::number(_random.bounded(60));
+    const QString payload = oneIn(10) ? anyOf(WORDS) : AppDriver::notificationPayload(unitId, "新着物件のお知らせ");
+    if (!_isInFront) _trail.last() += ", in the background";
+    _app.device.push().openNotification(payload, _isInFront);
+    _app.settle();
 }
 
 void Monkey::changeNetwork() {
@@ -267,12 +276,13 @@ void Monkey::resizeWindow() {
 }
 
 void Monkey::spoilScript() {
-    const auto& [script, content] = anyOf(SCRIPTS);
+    const auto& [script, contents] = anyOf(SCRIPTS);
+    const Content& content = *anyOf(contents);
     const Fault& fault = anyOf(Fault::all());
     // These take seconds.
     if ((fault.kind == Fault::Many || fault.kind == Fault::Long) && !oneIn(10)) return;
     _trail.last() += QString(", %1: %2").arg(script, fault.name);
-    const Reply reply = fault.reply(*content, *_app.devServer);
+    const Reply reply = fault.reply(content, *_app.devServer);
     _witness.script(script, oneIn(3) ? reply.held() : reply, fault.isAccepted());
 }
 
@@ -283,7 +293,7 @@ void Monkey::holdScript() {
 }
 
 void Monkey::mendServer() {
-    for (const auto& [script, content] : SCRIPTS) {
+    for (const auto& [script, contents] : SCRIPTS) {
         _witness.script(script, Reply::forwarded(), true);
     }
 }

@@ -77,6 +77,7 @@ private:
     Witness& _witness;
     QRandomGenerator _random;
     std::optional<QPointF> _finger;
+    bool _isInFront = true;
     std::map<QString, int> _timesChosen;
     QStringList _trail;
 };
