@@ -7,6 +7,7 @@
 #include "Root.h"
 #include "networkutil/PushNotificationController.h"
 #include "platform/Device.h"
+#include "platform/mapLargeBlocks.h"
 #include "screens/ScreenController.h"
 #include "theme/app/CustomTheme.h"
 #include "theme/builtInFile.h"
@@ -26,6 +27,7 @@ Texture splashPicture(const Stage& stage) {
 }  // namespace
 
 RuvApp::RuvApp(QQuickWindow& window) : _window(window), _stage(window) {
+    mapLargeBlocks();
     _stage.add<Root>();
     loadAssets();
 
