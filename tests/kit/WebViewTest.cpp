@@ -67,7 +67,12 @@ TEST_F(WebViewTest, ShowsAPageAsOnAPhoneAtAnyScale) {
 }
 
 TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
-    server.always("page.html", Reply::with(R"html(<html style="background:#E9F6C5" onclick="fetch('touched')"
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        GTEST_SKIP() << "Offscreen, the web engine takes keys only now and then: run with MIREA_TEST_QPA=xcb";
+    }
+    server.always(
+        "page.html",
+        Reply::with(R"html(<html style="background:#E9F6C5" onclick="window.t || fetch('touched'); window.t = 1"
         onkeydown="setTimeout(() => fetch('left'))">)html"));
     addView().loadURL(server.url("page.html"));
     // The page is drawn a while before the web engine takes input for it, the longer on the software renderer.
