@@ -86,7 +86,10 @@ std::optional<QByteArray> SealedStore::getItem(std::string_view name) {
 
 void SealedStore::setItem(std::string_view name, const QByteArray& bytes) {
     Items items = load();
-    items.insert(QByteArrayView(name).toByteArray(), bytes);
+    const QByteArray key = QByteArrayView(name).toByteArray();
+    // A write waits for the disk, which is spared where nothing would change.
+    if (const auto found = items.constFind(key); found != items.cend() && *found == bytes) return;
+    items.insert(key, bytes);
     save(items);
 }
 

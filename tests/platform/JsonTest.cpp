@@ -20,13 +20,18 @@ TEST(Json, ReadsEveryKindOfValueAlsoAtTheTop) {
         {"-12", -12},
         {"4294967296", 4294967296.0},
         {"1.5e2", 150},
+        {"-0.25E-1", -0.025},
+        {"1e-400", 0},
         {R"("団地\u3042\ud83c\udfe0\n")", "団地あ🏠\n"},
+        {R"("\"\\\/\b\f\r\t\u0000")", QString("\"\\/\b\f\r\t") + QChar(0)},
         {"\xEF\xBB\xBF[]", List()},
         {R"({"a": 1, "b": [null, {}], "a": "2"})", Record{{"a", "2"}, {"b", List{nullptr, Record()}}}},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(parseJson(text), value) << text;
     }
+    // A whole number is an integer, and so never minus zero.
+    EXPECT_EQ(parseJson("-0").text(), "0");
 }
 
 TEST(Json, AnUnreadableTextIsAnErrorThatTheReviverNeverHearsOf) {
@@ -34,9 +39,18 @@ TEST(Json, AnUnreadableTextIsAnErrorThatTheReviverNeverHearsOf) {
                                 "<html>",
                                 R"({"uuid": "ab", "x": {"y": 1})",
                                 "[1,]",
+                                "[1 2]",
                                 "{} {}",
+                                "tru",
+                                "01",
+                                "1.",
+                                "-",
                                 "1e999",
                                 "\"\xE3\x81\"",
+                                "\"\xC0\xAF\"",
+                                "\"\xED\xA0\x80\"",
+                                "\"\x01\"",
+                                R"("\x")",
                                 R"("\ud83c")",
                                 QByteArray("[]\0x", 4),
                                 QByteArray(500'000, '[') + QByteArray(500'000, ']')};

@@ -68,6 +68,17 @@ TEST_F(Store, KeepsItemsAcrossRunsUntilItIsReset) {
     EXPECT_EQ(open().getItem("uuid"), std::nullopt);
 }
 
+TEST_F(Store, LeavesTheFileAloneWhenAnItemIsSetToWhatItHolds) {
+    SealedStore store = open();
+    store.setItem("history", "7,3");
+    const QByteArray sealed = read("store");
+    store.setItem("history", "7,3");
+    EXPECT_EQ(read("store"), sealed);
+    store.setItem("history", "3,7");
+    EXPECT_NE(read("store"), sealed);
+    EXPECT_EQ(open().getItem("history"), "3,7");
+}
+
 TEST_F(Store, WithoutAKeyringKeepsItsKeyInAFileAndEverythingFromOtherUsers) {
     keyring.isMissing = true;
     open().setItem("uuid", uuid);

@@ -85,6 +85,8 @@ void TextInput::createEditor() {
     _editor = _scroller ? &_scroller->add<TextEditor>(true) : &addPart<TextEditor>(false);
     _editor->setProperty(IS_INPUT, true);
     _editor->setAnchors(Anchors::fill());
+    // The font first: a text set before it would be laid out once more, in the default font and its fallbacks.
+    _editor->setFormat(_formats.pick(currentState()));
     _editor->setText(_text);
     _editor->onChange(this, [this] {
         assign(_text, _editor->text());
