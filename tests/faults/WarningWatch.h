@@ -15,8 +15,12 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         _usualHandler(type, context, message);
-        // The web engine complains as it starts: of itself, of being loaded late, and of the missing display.
-        if (message.contains("WebEngine") || message.startsWith("No suitable graphics backend")) return;
+        // The web engine complains as it starts: of itself, of being loaded late, and of the missing display; and,
+        // while a page is held or dragged, of a bitmap of its own that it cannot hand to Qt.
+        if (message.contains("WebEngine") || message.startsWith("No suitable graphics backend") ||
+            message == "Unknown or unsupported skia image format") {
+            return;
+        }
         if (type != QtDebugMsg && type != QtInfoMsg) ADD_FAILURE() << message.left(200).toStdString();
     }
 
