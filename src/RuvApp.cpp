@@ -55,7 +55,6 @@ void RuvApp::placeSplash() {
 }
 
 void RuvApp::loadAssets() {
-    CustomTheme::getInstance().addEventListener(CustomTheme::PROGRESS, this, &RuvApp::checkAssetsDataDownLoaded);
     _assets = std::make_unique<AssetManager>();
     _assets->enqueue(QCoreApplication::applicationDirPath() + "/sound");
     _assets->enqueue(QCoreApplication::applicationDirPath() + "/images/2x");
@@ -63,6 +62,8 @@ void RuvApp::loadAssets() {
         _assetsLoadedRatio = ratio;
         if (_progressBar) checkAssetsDataDownLoaded();
     });
+    // The theme embeds its fonts as it is made, while these load on other threads.
+    CustomTheme::getInstance().addEventListener(CustomTheme::PROGRESS, this, &RuvApp::checkAssetsDataDownLoaded);
 }
 
 void RuvApp::checkAssetsDataDownLoaded() {

@@ -19,8 +19,9 @@ Skin popUpOverlayFactory() {
 
 }  // namespace
 
-BaseTinsmithMobileTheme::BaseTinsmithMobileTheme(bool scaleToDPI) : _scaleToDPI(scaleToDPI) {
-    // The frame after a font is added makes Qt drop every font that it has opened, so these come before any text.
+BaseTinsmithMobileTheme::BaseTinsmithMobileTheme(bool scaleToDPI) : _scaleToDPI(scaleToDPI) {}
+
+void BaseTinsmithMobileTheme::embedFonts() {
     Fonts::embed(builtInFile(SOURCE_HAN_SANS_JP_NORMAL), QFont::Bold,
                  {regularFontDescription, FOR_NEWS_SOURCE_HAN_SANS_JP_NORMAL});
     Fonts::embed(builtInFile(SOURCE_HAN_SANS_JP_BOLD), QFont::Black,

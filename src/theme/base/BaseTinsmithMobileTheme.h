@@ -23,6 +23,10 @@ public:
     void dispose() override;
 
 protected:
+    /// Adds the Japanese fonts. The frame after a font is added makes Qt drop every font that it has opened, so a
+    /// subclass calls this in its constructor, before any text.
+    static void embedFonts();
+
     // The names that the looks put on the parts of controls.
     static constexpr std::string_view THEME_STYLE_NAME_PICKER_LIST_ITEM_RENDERER =
         "tinsmith-mobile-picker-list-item-renderer";

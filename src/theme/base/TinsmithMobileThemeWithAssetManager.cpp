@@ -11,6 +11,8 @@ TinsmithMobileThemeWithAssetManager::TinsmithMobileThemeWithAssetManager(const Q
                                                                          std::unique_ptr<AssetManager> manager)
     : assetManager(manager ? std::move(manager) : std::make_unique<AssetManager>()) {
     loadAssets(assetsBasePath);
+    // Reading the system's font configuration takes a while, and the atlases decode on other threads meanwhile.
+    embedFonts();
 }
 
 void TinsmithMobileThemeWithAssetManager::dispose() {
