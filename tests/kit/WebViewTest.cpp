@@ -86,6 +86,31 @@ TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
     EXPECT_TRUE(server.waitFor("left"));
 }
 
+TEST_F(WebViewTest, SurvivesTextSelectedByALongTouch) {
+    server.always("page.html", Reply::with(R"html(<!doctype html><meta charset="utf-8">
+        <body style="margin:0;font-size:60px" onclick="fetch('touched')">
+        <p>利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約
+        <script>document.onselectionchange = () => getSelection().isCollapsed || fetch('selected')</script>)html"));
+    addView().loadURL(server.url("page.html"));
+    ASSERT_TRUE(waitUntil([&] {
+        tapAt({320, 200});
+        return !server.requests("touched").empty();
+    }));
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const QPoint point = Stage::current().mapToScene({320, 200}).toPoint();
+    QTest::touchEvent(&window, screen.get()).press(0, point);
+    // The engine draws the handles of the selection with the app's own look.
+    EXPECT_TRUE(server.waitFor("selected"));
+    QTest::touchEvent(&window, screen.get()).release(0, point);
+    EXPECT_TRUE(waitUntil([this] {
+        const QImage shown = grab().convertToFormat(QImage::Format_RGB32);
+        const auto* pixels = reinterpret_cast<const QRgb*>(shown.constBits());
+        return std::find(pixels, pixels + shown.sizeInBytes() / 4, QColor(0xA93434).rgb()) !=
+               pixels + shown.sizeInBytes() / 4;
+    }));
+    screenshot("gallery-web-view-selection");
+}
+
 TEST_F(WebViewTest, LoadsOnlyWebAddressesAndHidesWhatLiesBelow) {
     auto& below = stage.add<Button>(QString("下"));
     below.setAnchors(Anchors::centered());

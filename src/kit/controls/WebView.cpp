@@ -1,5 +1,7 @@
 #include "kit/controls/WebView.h"
 
+#include <QQmlComponent>
+
 #include "kit/display/Leaf.h"
 #include "kit/display/Stage.h"
 #include "platform/isWebAddress.h"
@@ -9,6 +11,8 @@ namespace {
 
 /// The width of a phone's screen in a page's own pixels.
 constexpr qreal PHONE_WIDTH = 375;
+/// What marks either end of the text that a long touch selects in a page.
+constexpr std::string_view SELECTION_HANDLE = "Rectangle { width: 24; height: 24; radius: 12; color: '#A93434' }";
 
 /// A phone's web view shows a thin bar over the page only while it scrolls, where the desktop's engine would keep a
 /// bar of its own beside it. The engine reads its switches once, when the first page starts it; those of the
@@ -45,22 +49,26 @@ void WebView::layOut() {
     const qreal stageScale = Stage::current().scale();
     _page->setScale(1 / stageScale);
     _page->setSize((size() * stageScale).toSize());
-    zoomToPhoneWidth();
+    fitEngine();
 }
 
 void WebView::createPage() {
     Stage::current().interruptInput();
     scrollLikeAPhone();
     _page = &createLeaf(*this, "import QtWebView\nWebView { transformOrigin: Item.TopLeft }");
-    _loadRelay.emplace(*_page, SIGNAL(loadProgressChanged()), [this] { zoomToPhoneWidth(); });
+    _loadRelay.emplace(*_page, SIGNAL(loadProgressChanged()), [this] { fitEngine(); });
     connect(&Stage::current(), &QQuickItem::scaleChanged, this, &WebView::invalidateLayout);
     invalidateLayout();
 }
 
-void WebView::zoomToPhoneWidth() {
+void WebView::fitEngine() {
     // Only the desktop's engine shows as an item, and it forgets its zoom with each page. A phone's needs none.
     for (QQuickItem* engine : _page->childItems()) {
         engine->setProperty("zoomFactor", Stage::current().scale() * Stage::WIDTH / PHONE_WIDTH);
+        // Left to make its own selection handles, it asks for a QML context that it was not made in, and crashes.
+        if (!engine->property("touchHandleDelegate").value<QQmlComponent*>()) {
+            engine->setProperty("touchHandleDelegate", QVariant::fromValue(&leafComponent(SELECTION_HANDLE)));
+        }
     }
 }
 

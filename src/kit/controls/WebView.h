@@ -24,7 +24,7 @@ protected:
 
 private:
     void createPage();
-    void zoomToPhoneWidth();
+    void fitEngine();
 
     QUrl _url;
     QQuickItem* _page = nullptr;

@@ -27,9 +27,13 @@ private:
 
 }  // namespace
 
-QQuickItem& createLeaf(QQuickItem& parent, std::string_view qml) {
+QQmlComponent& leafComponent(std::string_view qml) {
     static LeafFactory& factory = keptForTheRun<LeafFactory>();
-    QQmlComponent& component = factory.component(qml);
+    return factory.component(qml);
+}
+
+QQuickItem& createLeaf(QQuickItem& parent, std::string_view qml) {
+    QQmlComponent& component = leafComponent(qml);
     auto* leaf = qobject_cast<QQuickItem*>(component.create());
     if (!leaf) throw std::runtime_error(component.errorString().toStdString());
     leaf->setParent(&parent);
