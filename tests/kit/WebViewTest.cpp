@@ -22,6 +22,9 @@ protected:
         return view;
     }
 
+    /// Offscreen, the web engine takes keys and touches only now and then, so tests of them run in a real window.
+    bool offscreen() { return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software; }
+
     ScriptedServer server;
 };
 
@@ -67,8 +70,8 @@ TEST_F(WebViewTest, ShowsAPageAsOnAPhoneAtAnyScale) {
 }
 
 TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
-    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        GTEST_SKIP() << "Offscreen, the web engine takes keys only now and then: run with MIREA_TEST_QPA=xcb";
+    if (offscreen()) {
+        GTEST_SKIP() << "Offscreen, the web engine takes input only now and then: run with MIREA_TEST_QPA=xcb";
     }
     server.always(
         "page.html",
@@ -87,6 +90,9 @@ TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
 }
 
 TEST_F(WebViewTest, SurvivesTextSelectedByALongTouch) {
+    if (offscreen()) {
+        GTEST_SKIP() << "Offscreen, the web engine takes input only now and then: run with MIREA_TEST_QPA=xcb";
+    }
     server.always("page.html", Reply::with(R"html(<!doctype html><meta charset="utf-8">
         <body style="margin:0;font-size:60px" onclick="fetch('touched')">
         <p>利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約
