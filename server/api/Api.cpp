@@ -6,6 +6,7 @@
 #include "api/listings.h"
 #include "api/myPage.h"
 #include "findRow.h"
+#include "sample/Unit.h"
 
 namespace mirea::server {
 namespace {
@@ -51,6 +52,8 @@ constexpr const char* SCHEMA[] = {
 }  // namespace
 
 Api::Api(const std::string& databasePath) : _database(databasePath) {
+    // The sample units are made once, before the first request rather than during it.
+    Unit::all();
     _database.transaction([this] {
         for (const char* table : SCHEMA)
             _database.run(table);
