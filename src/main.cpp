@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
@@ -10,6 +11,7 @@
 #include "platform/SystemClock.h"
 #include "platform/SystemDevice.h"
 #include "platform/SystemKeyring.h"
+#include "theme/app/CustomTheme.h"
 
 namespace mirea {
 namespace {
@@ -41,6 +43,11 @@ int fail(const char* message, int exitCode) {
     return exitCode;
 }
 
+/// QCoreApplication::applicationDirPath, before the application object exists.
+QString programFolder() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 /// The stage at its own size, or as large as the screen has room for.
 QSize phoneShapeOn(const QScreen& screen) {
     const QSizeF room = QSizeF(screen.availableSize()) * 0.92;
@@ -53,6 +60,8 @@ int run(int argc, char** argv, const std::optional<QString>& notification) {
         return EXIT_SUCCESS;
     const Settings& settings = Settings::current() = Settings::parse(environment);
 
+    // The atlases decode while the application object loads the graphics driver, which takes as long.
+    CustomTheme::prefetch(programFolder());
     // The web engine needs this, and is not loaded until a page opens.
     QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);

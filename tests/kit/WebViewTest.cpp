@@ -73,20 +73,29 @@ TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
     if (offscreen()) {
         GTEST_SKIP() << "Offscreen, the web engine takes input only now and then: run with MIREA_TEST_QPA=xcb";
     }
-    server.always(
-        "page.html",
-        Reply::with(R"html(<html style="background:#E9F6C5" onclick="window.t || fetch('touched'); window.t = 1"
-        onkeydown="setTimeout(() => fetch('left'))">)html"));
+    server.always("page.html", Reply::with(R"html(<html style="background:#E9F6C5" onkeydown="window.k = 1"
+        onclick="document.hasFocus() && fetch(window.k ? 'clicked-after-key' : 'clicked')">)html"));
     addView().loadURL(server.url("page.html"));
     // The page is drawn a while before the web engine takes input for it, the longer on the software renderer.
-    ASSERT_TRUE(waitUntil([&] {
-        tapAt({320, 568});
-        return !server.requests("touched").empty();
-    }));
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, {}, "\t");
-    QCoreApplication::sendEvent(&window, &tab);
-    stage.interruptInput();
-    EXPECT_TRUE(server.waitFor("left"));
+    const auto clickedAfterTheKey = [&] {
+        server.clearRequests();
+        EXPECT_TRUE(waitUntil([&] {
+            tapAt({320, 568});
+            return !server.requests("clicked").empty() || !server.requests("clicked-after-key").empty();
+        }));
+        return !server.requests("clicked-after-key").empty();
+    };
+    clickedAfterTheKey();
+    // The interruption takes the focus from the page, and the key may or may not reach the page before it: the page
+    // tells which at the next click, which also shows that the engine lived through it.
+    bool isKeyTaken = false;
+    for (int attempt = 0; attempt < 20 && !isKeyTaken; ++attempt) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, {}, "\t");
+        QCoreApplication::sendEvent(&window, &tab);
+        stage.interruptInput();
+        isKeyTaken = clickedAfterTheKey();
+    }
+    EXPECT_TRUE(isKeyTaken);
 }
 
 TEST_F(WebViewTest, SurvivesTextSelectedByALongTouch) {
@@ -95,9 +104,10 @@ TEST_F(WebViewTest, SurvivesTextSelectedByALongTouch) {
     }
     server.always("page.html", Reply::with(R"html(<!doctype html><meta charset="utf-8">
         <body style="margin:0;font-size:60px" onclick="fetch('touched')">
-        <p>利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約
+        <p style="margin:0">利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約 利用規約
         <script>document.onselectionchange = () => getSelection().isCollapsed || fetch('selected')</script>)html"));
     addView().loadURL(server.url("page.html"));
+    // On the first line of the text, which a margin above it would leave to the page's root.
     ASSERT_TRUE(waitUntil([&] {
         tapAt({320, 200});
         return !server.requests("touched").empty();

@@ -71,7 +71,7 @@ TEST_F(Program, StopsWhenTheKeyringOfItsStoreCannotBeReached) {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     FakeKeyring keyring;
     SealedStore(folder.path(), &keyring).setItem("uuid", "mine");
-    EXPECT_THAT(run({}), FieldsAre(1, "", HasSubstr("keyring")));
+    EXPECT_THAT(run({}), FieldsAre(1, "", oneLineWith("keyring")));
     EXPECT_EQ(SealedStore(folder.path(), &keyring).getItem("uuid"), "mine");
 }
 

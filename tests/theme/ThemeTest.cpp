@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include "kit/controls/Alert.h"
 #include "kit/controls/Button.h"
@@ -181,23 +182,58 @@ TEST_F(ThemeLoadingTest, AMissingAtlasOrPictureIsNamedAndEndsTheProgramWithAnErr
         {"tinsmith_mobile.xml", "<TextureAtlas", "tinsmith_mobile.xml"},
         {"tinsmith_mobile.xml", "<TextureAtlas/>", "button-up-skin"},
     };
-    for (const auto& [file, content, named] : cases) {
-        SCOPED_TRACE(named);
-        const QTemporaryDir base;
-        const QDir images(base.filePath("images"));
-        ASSERT_TRUE(images.mkpath("."));
-        for (const QString name : {"tinsmith_mobile.png", "tinsmith_mobile.xml"}) {
-            if (name != file)
-                QFile::copy(QCoreApplication::applicationDirPath() + "/images/" + name, images.filePath(name));
-        }
-        if (QFile broken(images.filePath(file)); content && broken.open(QIODevice::WriteOnly)) broken.write(content);
+    for (const auto& [file, content, named] : cases)
+        for (const bool isDecodedAhead : {false, true}) {
+            SCOPED_TRACE(named + std::string(isDecodedAhead ? ", decoded ahead" : ""));
+            const QTemporaryDir base;
+            const QDir images(base.filePath("images"));
+            ASSERT_TRUE(images.mkpath("."));
+            for (const QString name : {"tinsmith_mobile.png", "tinsmith_mobile.xml"}) {
+                if (name != file)
+                    QFile::copy(QCoreApplication::applicationDirPath() + "/images/" + name, images.filePath(name));
+            }
+            if (QFile broken(images.filePath(file)); content && broken.open(QIODevice::WriteOnly))
+                broken.write(content);
 
-        const Complaints complaints;
-        TinsmithMobileThemeWithAssetManager theme(base.path());
-        QTimer::singleShot(10s, &theme, [] { QCoreApplication::exit(0); });
-        EXPECT_NE(QCoreApplication::exec(), 0);
-        EXPECT_THAT(Complaints::lines, Contains(HasSubstr(named)));
-        theme.dispose();
+            const Complaints complaints;
+            if (isDecodedAhead) TinsmithMobileThemeWithAssetManager::prefetch(base.path());
+            TinsmithMobileThemeWithAssetManager theme(base.path());
+            QTimer::singleShot(10s, &theme, [] { QCoreApplication::exit(0); });
+            EXPECT_NE(QCoreApplication::exec(), 0);
+            EXPECT_THAT(Complaints::lines, Contains(HasSubstr(named)));
+            theme.dispose();
+        }
+}
+
+TEST_F(ThemeLoadingTest, AnAtlasDecodedAheadHoldsWhatQtsOwnReaderSees) {
+    const QString picture = QCoreApplication::applicationDirPath() + "/images/customTinsmithAssets.png";
+    const QString index = QCoreApplication::applicationDirPath() + "/images/customTinsmithAssets.xml";
+    const QImage sheet = QImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const bool isDecodedAhead : {false, true}) {
+        SCOPED_TRACE(isDecodedAhead ? "decoded ahead" : "decoded in the queue");
+        if (isDecodedAhead) AssetManager::prefetch(picture);
+        AssetManager assets;
+        assets.enqueue(picture);
+        assets.enqueue(index);
+        double loaded = 0;
+        assets.loadQueue([&](double ratio) { loaded = ratio; });
+        ASSERT_TRUE(waitUntil([&] { return loaded == 1; }));
+
+        const TextureAtlas& atlas = *assets.getTextureAtlas(CustomTheme::CUSTOM_ASSETS_NAME);
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader parts(&file);
+        parts.readNextStartElement();
+        int compared = 0;
+        while (parts.readNextStartElement()) {
+            const auto value = [&](const char* name) { return parts.attributes().value(name).toInt(); };
+            const QString name = parts.attributes().value("name").toString();
+            const QImage part = atlas.getTexture(name.toStdString()).image;
+            EXPECT_EQ(part, sheet.copy(value("x"), value("y"), value("width"), value("height"))) << name.toStdString();
+            compared += 1;
+            parts.skipCurrentElement();
+        }
+        EXPECT_EQ(compared, 56);
     }
 }
 

@@ -3,7 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QSysInfo>
 
+#include <png.h>
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/guarded.h"
@@ -17,12 +26,60 @@ QByteArray contentOf(const QString& path) {
     return file.readAll();
 }
 
+/// With libpng itself, and with nothing of Qt that keeps a thread's data: Qt takes the first thread that needs such
+/// data for the main one, and its image reader and conversions do. The atlases are decoded before the application
+/// object exists, on a thread of their own.
 QImage decodePng(const QByteArray& png) {
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&header, png.constData(), png.size())) return {};
+    // In memory, libpng's BGRA is Qt's 0xAARRGGBB on a little-endian machine, and its ARGB on a big-endian one.
+    header.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(int(header.width), int(header.height), QImage::Format_ARGB32);
+    if (image.isNull() || !png_image_finish_read(&header, nullptr, image.bits(), image.bytesPerLine(), nullptr)) {
+        png_image_free(&header);
+        return {};
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::transform(line, line + image.width(), line, [](QRgb pixel) { return qPremultiply(pixel); });
+    }
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+/// One name for each file, however the path to it is written.
+QString keyOf(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+}
+
+/// Pictures being decoded ahead of their queue.
+struct Prefetched {
+    std::mutex lock;
+    std::map<QString, std::future<QImage>> pictures;
+
+    std::optional<QImage> take(const QString& path) {
+        std::future<QImage> picture;
+        {
+            const std::lock_guard hold(lock);
+            auto found = pictures.find(keyOf(path));
+            if (found == pictures.end()) return std::nullopt;
+            picture = std::move(found->second);
+            pictures.erase(found);
+        }
+        return picture.get();
+    }
+};
+
+Prefetched& prefetched() {
+    static Prefetched instance;
+    return instance;
 }
 
 QImage pictureAt(const QString& path) {
-    QImage image = decodePng(contentOf(path));
+    std::optional<QImage> early = prefetched().take(path);
+    QImage image = early ? *std::move(early) : decodePng(contentOf(path));
     if (image.isNull()) throw std::runtime_error(path.toStdString());
     return image;
 }
@@ -36,6 +93,16 @@ TextureAtlas atlasAt(const QString& path, const Texture& sheet) {
 }
 
 }  // namespace
+
+void AssetManager::prefetch(const QString& path) {
+    Prefetched& early = prefetched();
+    const std::lock_guard hold(early.lock);
+    early.pictures[keyOf(path)] = std::async(std::launch::async, [file = path.toStdString()] {
+        std::ifstream in(file, std::ios::binary);
+        const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return in ? decodePng(QByteArray::fromStdString(png)) : QImage();
+    });
+}
 
 void AssetManager::enqueue(const QString& path) {
     const QFileInfo file(path);

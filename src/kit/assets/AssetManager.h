@@ -20,6 +20,9 @@ public:
     qreal scaleFactor() const { return _scaleFactor; }
     void setScaleFactor(qreal factor) { _scaleFactor = factor; }
 
+    /// Starts decoding the picture of an atlas that will be queued later, on a thread of its own, so that the queue
+    /// finds it decoded. Made for the start of the program: it may run before the application object exists.
+    static void prefetch(const QString& path);
     /// Queues a file, or every file of a folder. A picture and an XML index of one name make an atlas.
     void enqueue(const QString& path);
     /// Loads the queue. `onProgress` hears ratios up to 1, and never hears 1 if something fails.

@@ -7,9 +7,11 @@
 namespace mirea {
 namespace {
 
+constexpr auto ATLAS_PICTURE = "/images/customTinsmithAssets.png";
+
 std::unique_ptr<AssetManager> queueAppAtlas() {
     auto manager = std::make_unique<AssetManager>();
-    manager->enqueue(QCoreApplication::applicationDirPath() + "/images/customTinsmithAssets.png");
+    manager->enqueue(QCoreApplication::applicationDirPath() + ATLAS_PICTURE);
     manager->enqueue(QCoreApplication::applicationDirPath() + "/images/customTinsmithAssets.xml");
     return manager;
 }
@@ -18,6 +20,11 @@ std::unique_ptr<AssetManager> queueAppAtlas() {
 
 CustomTheme::CustomTheme(SingletonEnforcer /*token*/)
     : TinsmithMobileThemeWithAssetManager(QCoreApplication::applicationDirPath(), queueAppAtlas()) {}
+
+void CustomTheme::prefetch(const QString& programFolder) {
+    TinsmithMobileThemeWithAssetManager::prefetch(programFolder);
+    AssetManager::prefetch(programFolder + ATLAS_PICTURE);
+}
 
 Texture CustomTheme::texture(std::string_view name) {
     return sCustomTinsmithAssets().getTextureAtlas(CUSTOM_ASSETS_NAME)->getTexture(name);

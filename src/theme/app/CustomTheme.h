@@ -25,6 +25,9 @@ public:
 
     /// Starts the loading. It needs a stage.
     explicit CustomTheme(SingletonEnforcer /*token*/);
+    /// Starts decoding both atlases before the theme is made, and before the application object is; see
+    /// AssetManager::prefetch.
+    static void prefetch(const QString& programFolder);
 
     static const AssetManager& sCustomTinsmithAssets() { return *getInstance().assetManager; }
     /// A picture of the app's atlas.

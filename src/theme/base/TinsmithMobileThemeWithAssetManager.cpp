@@ -3,7 +3,13 @@
 namespace mirea {
 namespace {
 
-constexpr const char* assetPaths[] = {"images/tinsmith_mobile.xml", "images/tinsmith_mobile.png"};
+constexpr auto ATLAS_PICTURE = "images/tinsmith_mobile.png";
+constexpr const char* assetPaths[] = {"images/tinsmith_mobile.xml", ATLAS_PICTURE};
+
+QString folderPath(QString path) {
+    if (!path.isEmpty() && !path.endsWith('/')) path += '/';
+    return path;
+}
 
 }  // namespace
 
@@ -13,6 +19,10 @@ TinsmithMobileThemeWithAssetManager::TinsmithMobileThemeWithAssetManager(const Q
     loadAssets(assetsBasePath);
     // Reading the system's font configuration takes a while, and the atlases decode on other threads meanwhile.
     embedFonts();
+}
+
+void TinsmithMobileThemeWithAssetManager::prefetch(const QString& assetsBasePath) {
+    AssetManager::prefetch(folderPath(assetsBasePath) + ATLAS_PICTURE);
 }
 
 void TinsmithMobileThemeWithAssetManager::dispose() {
@@ -31,8 +41,8 @@ void TinsmithMobileThemeWithAssetManager::assetManager_onProgress(double progres
     dispatchEvent(COMPLETE);
 }
 
-void TinsmithMobileThemeWithAssetManager::loadAssets(QString basePath) {
-    if (!basePath.isEmpty() && !basePath.endsWith('/')) basePath += '/';
+void TinsmithMobileThemeWithAssetManager::loadAssets(const QString& assetsBasePath) {
+    const QString basePath = folderPath(assetsBasePath);
     const qreal ownScaleFactor = assetManager->scaleFactor();
     assetManager->setScaleFactor(1);
     for (const char* path : assetPaths) {

@@ -14,6 +14,9 @@ public:
     explicit TinsmithMobileThemeWithAssetManager(const QString& assetsBasePath = "./",
                                                  std::unique_ptr<AssetManager> manager = {});
 
+    /// Starts decoding the atlas's picture before the theme is made; see AssetManager::prefetch.
+    static void prefetch(const QString& assetsBasePath);
+
     void dispose() override;
 
 protected:
@@ -23,7 +26,7 @@ protected:
     std::unique_ptr<AssetManager> assetManager;
 
 private:
-    void loadAssets(QString basePath);
+    void loadAssets(const QString& assetsBasePath);
     void initializeTextureAtlas();
 };
 
