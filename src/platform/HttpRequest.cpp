@@ -45,8 +45,7 @@ QByteArray formBody(const Record& fields) {
 }
 
 QNetworkRequest webRequest(const QUrl& url, qint64 maxBytes) {
-    // Addresses come from the server, and Qt would read file: and qrc: too. It fails a request without an address.
-    QNetworkRequest request(isWebAddress(url) ? url : QUrl());
+    QNetworkRequest request(url);
     request.setDecompressedSafetyCheckThreshold(maxBytes);
     return request;
 }
@@ -74,6 +73,7 @@ HttpRequest::~HttpRequest() {
 }
 
 void HttpRequest::post(const QUrl& url, const Record& fields, const Record& headers) {
+    if (!isWebAddress(url)) return failWithoutRequest();
     const QByteArray body = formBody(fields);
     QNetworkRequest request = webRequest(url, MAX_ANSWER_BYTES);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -94,14 +94,15 @@ void HttpRequest::post(const QUrl& url, const Record& fields, const Record& head
 }
 
 void HttpRequest::get(const QUrl& url, qint64 maxBytes) {
+    if (!isWebAddress(url)) return failWithoutRequest();
     await(sharedManager().get(webRequest(url, maxBytes)), maxBytes);
 }
 
 void HttpRequest::abort() {
-    QNetworkReply* reply = std::exchange(_reply, nullptr);
-    if (!reply) return;
     _receiver.reset();
     _received.clear();
+    QNetworkReply* reply = std::exchange(_reply, nullptr);
+    if (!reply) return;
     reply->abort();
     reply->deleteLater();
 }
@@ -118,6 +119,14 @@ void HttpRequest::await(QNetworkReply* reply, qint64 maxBytes) {
         if (!receive(maxBytes)) finish(IO_ERROR);
     });
     on(&QNetworkReply::finished, [=, this] { finish(receive(maxBytes) ? outcomeOf(*reply) : IO_ERROR); });
+}
+
+void HttpRequest::failWithoutRequest() {
+    // Addresses come from the server, and Qt would read file: and qrc: too. Nor is Qt given an empty address, since it
+    // reports a request for one twice, or complains, when it is aborted at once.
+    abort();
+    _bytes.clear();
+    QMetaObject::invokeMethod(&_receiver.emplace(), [this] { finish(IO_ERROR); }, Qt::QueuedConnection);
 }
 
 bool HttpRequest::receive(qint64 maxBytes) {

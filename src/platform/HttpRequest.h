@@ -37,6 +37,8 @@ public:
 
 private:
     void await(QNetworkReply* reply, qint64 maxBytes);
+    /// Ends with IO_ERROR from the event loop, as a request that Qt refused would.
+    void failWithoutRequest();
     /// Takes the bytes that have come. Gives false when they make the answer too long.
     bool receive(qint64 maxBytes);
     void finish(std::string_view outcome);

@@ -1,6 +1,6 @@
 #include "Root.h"
 #include "faults/Fault.h"
-#include "faults/WarningWatch.h"
+#include "support/WarningWatch.h"
 #include "kit/controls/Button.h"
 #include "networkutil/PushNotificationController.h"
 #include "networkutil/UuidController.h"

@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "faults/Monkey.h"
-#include "faults/WarningWatch.h"
+#include "support/WarningWatch.h"
 #include "support/app/Journey.h"
 
 namespace mirea {

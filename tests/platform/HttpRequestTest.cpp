@@ -6,6 +6,7 @@
 #include "platform/HttpRequest.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
+#include "support/WarningWatch.h"
 #include "support/certificates.h"
 #include "support/waitUntil.h"
 
@@ -161,8 +162,14 @@ TEST_F(Http, FetchesFilesOfBoundedSizeFromTheWebOnly) {
     EXPECT_EQ(get(server.url("old.png"), 6), COMPLETE);
     EXPECT_EQ(request->bytes(), picture);
     EXPECT_EQ(get(server.url("room.png"), 5), IO_ERROR);
+    const WarningWatch quiet;
     for (const char* address : {"file:///etc/hostname", "data:,text", "room.png", ""}) {
         EXPECT_EQ(get(QUrl(address)), IO_ERROR) << address;
+        // Dropped at once, as by a row that leaves the view, and replaced: neither reports.
+        request->get(QUrl(address));
+        request->abort();
+        request->post(QUrl(address), {});
+        EXPECT_EQ(get(server.url("room.png"), 6), COMPLETE) << address;
     }
 }
 
