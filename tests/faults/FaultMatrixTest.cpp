@@ -1,10 +1,10 @@
 #include "Root.h"
 #include "faults/Fault.h"
-#include "support/WarningWatch.h"
 #include "kit/controls/Button.h"
 #include "networkutil/PushNotificationController.h"
 #include "networkutil/UuidController.h"
 #include "support/ServerUser.h"
+#include "support/WarningWatch.h"
 #include "support/app/Applicant.h"
 #include "support/app/Journey.h"
 
@@ -111,6 +111,13 @@ protected:
         EXPECT_EQ(alert().left(200), "");
     }
 
+    /// A request that is sent again later is as much a second request as one sent at once.
+    void expectSentOnceAfterAWhile(const Fault& fault) {
+        advance(2s);
+        const bool isDropped = fault.kind == Fault::Offline && site.alerts[fault.kind].empty();
+        EXPECT_EQ(timesSent(), isDropped ? 0 : 1);
+    }
+
     /// Goes the way but for its last tap.
     void approach() {
         tap("header_logo_button");
@@ -152,6 +159,7 @@ TEST_P(GateFaults, KeepTheGateShutUnlessTheAnswerWillDo) {
         if (site.alerts[fault.kind] == "0009") return;
         EXPECT_EQ(server.scripts().last() != site.script, passes);
         EXPECT_TRUE(identity.isEmpty() || identity == UuidController::uuid());
+        expectSentOnceAfterAWhile(fault);
     });
     EXPECT_TRUE(shows("article_search_button"));
 }
@@ -191,6 +199,7 @@ TEST_P(ActivationFaults, LeaveWhatIsTypedAndGoWithTheNextActivation) {
         }
         expectAlert(fault);
         expectSuspensionAfter(fault);
+        expectSentOnceAfterAWhile(fault);
         reactivate();
         EXPECT_EQ(overlay(), "");
         EXPECT_EQ(applicant.entries(), typed);
@@ -230,7 +239,7 @@ TEST_P(LoadingFaults, GoBackOrShowWhatCanBeShown) {
             tap(site.further);
             grab();
         }
-        advance(2s);
+        expectSentOnceAfterAWhile(fault);
         EXPECT_EQ(UuidController::uuid(), identity);
     });
 }
@@ -314,6 +323,7 @@ TEST_P(SendingFaults, LeaveTheUserOnTheReviewWithNothingLost) {
         if (!sent) sent = server.last(site.script).fields;
         EXPECT_EQ(server.last(site.script).fields, sent);
         ASSERT_EQ(screen(), fault.isAccepted() ? site.screen : review);
+        expectSentOnceAfterAWhile(fault);
         if (fault.isAccepted()) return;
         tapBack();
         tap(site.way[site.way.size() - 2]);
