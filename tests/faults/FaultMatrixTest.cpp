@@ -1,6 +1,7 @@
 #include "Root.h"
 #include "faults/Fault.h"
 #include "kit/controls/Button.h"
+#include "kit/controls/PickerList.h"
 #include "networkutil/PushNotificationController.h"
 #include "networkutil/UuidController.h"
 #include "support/ServerUser.h"
@@ -32,6 +33,17 @@ constexpr Alerts LOADING_RIVALS {"0003", "0004", NONE,   NONE,   "0005", "0005",
 constexpr Alerts SENDING        {"0003", "0011", NONE,   NONE,   NONE,   NONE,   NONE,   NONE,   TEXT,   "0001"};
 // clang-format on
 
+/// What a screen shows after a spoilt answer that brings no alert. Null, or an answer of another shape, holds
+/// nothing that the screen can show; the other spoilt answers hold entries, if odd ones. A name is a text or a style.
+struct Outcome {
+    /// Shown when the answer holds nothing, and then only, unless it is `ifAny` too.
+    const char* ifNone = nullptr;
+    /// Shown when it holds entries, and then only, unless it is `ifNone` too.
+    const char* ifAny = nullptr;
+    /// The rows, or the choices of a picker list, that show the entries: some when there are entries, else none.
+    const char* entries = nullptr;
+};
+
 /// A place in the app from which a script is requested.
 struct Site {
     const char* name;
@@ -41,6 +53,7 @@ struct Site {
     /// What is tapped, from the top page on, to get there. The last tap causes the request.
     QStringList way{};
     std::string_view screen{};
+    Outcome outcome{};
     /// The script whose answer leads to this request, if it is not the first of a chain.
     const char* after = nullptr;
     /// What to tap to see more of a spoilt answer.
@@ -116,6 +129,31 @@ protected:
         advance(2s);
         const bool isDropped = fault.kind == Fault::Offline && site.alerts[fault.kind].empty();
         EXPECT_EQ(timesSent(), isDropped ? 0 : 1);
+    }
+
+    void expectOutcome(const Fault& fault) {
+        const bool holdsEntries = fault.kind != Fault::Null && fault.kind != Fault::WrongShape;
+        const auto [ifNone, ifAny, entries] = site.outcome;
+        const auto expectShown = [this](const char* name, bool isShown) {
+            if (!name) return;
+            EXPECT_EQ(shows(name), isShown) << name << " among: " << texts().join(" | ").left(800).toStdString();
+        };
+        expectShown(holdsEntries ? ifAny : ifNone, true);
+        if (std::string_view(ifNone ? ifNone : "") != (ifAny ? ifAny : "")) {
+            expectShown(holdsEntries ? ifNone : ifAny, false);
+        }
+        if (entries) {
+            EXPECT_EQ(entriesShown(entries) > 0, holdsEntries) << entries;
+        }
+    }
+
+    std::size_t entriesShown(const char* name) {
+        std::size_t count = 0;
+        for (const Control* control : findAll(name)) {
+            const auto* picker = dynamic_cast<const PickerList*>(control);
+            count += picker ? picker->dataProvider().size() : 1;
+        }
+        return count;
     }
 
     /// Goes the way but for its last tap.
@@ -235,6 +273,7 @@ TEST_P(LoadingFaults, GoBackOrShowWhatCanBeShown) {
         EXPECT_EQ(screen(), code == "0003" || code == "0004" || code == "0005" ? before : site.screen);
         EXPECT_EQ(overlay(), "");
         grab();
+        if (code.empty()) expectOutcome(fault);
         if (site.further && screen() == site.screen && (shows(site.further) || fault.kind == Fault::Long)) {
             tap(site.further);
             grab();
@@ -256,6 +295,16 @@ constexpr auto RESULTS = ScreenList::LIST_OF_SEARCH_RESULT_SCREEN;
 constexpr auto APPLICATION_FORM = ScreenList::TRIAL_APPLICATION_SCREEN;
 constexpr auto PERSON_FORM = ScreenList::EDIT_PERSONAL_INFO_TRIAL_APPLICATION_SCREEN;
 constexpr auto CONDITION_FORM = ScreenList::EDIT_CONDITION_SEARCH_ARTICLE_SCREEN;
+constexpr auto BANNER = "custom_banner_list_item_renderer";
+constexpr auto NO_UNITS = "該当する物件がありません";
+constexpr auto NO_STATION_COUNT = "【0】";
+constexpr auto NO_ESTATE_COUNT = "(花霞区)【0】";
+constexpr auto DATES = "trial_application_screen_picker_list";
+/// Texts that only the form of one mode shows.
+constexpr auto GENERAL_APPLICATION = "あなたの性別";
+constexpr auto AGENT_APPLICATION = "斡旋業者名";
+constexpr auto BY_CONDITIONS = "間取り(複数選択可)";
+constexpr auto BY_ESTATES = "ハルネタワー";
 
 void registerCondition(AppDriver& app) {
     ServerUser(*app.devServer, UuidController::uuid()).post("serach_data_input.php", {{"serach_genre", "1"}});
@@ -264,43 +313,50 @@ void registerCondition(AppDriver& app) {
 // clang-format off
 const Site LOADING_SITES[] = {
     {"Recommended", "osusume_data_get.php", &Content::UNITS, LOADING_ANY,
-     {"header_logo_button"}, ScreenList::TOP_SCREEN, nullptr, TILE},
+     {"header_logo_button"}, ScreenList::TOP_SCREEN, {SEARCH, SEARCH, TILE}, nullptr, TILE},
     {"News", "news_data_get.php", &Content::NEWS, LOADING_ANY,
-     {"header_logo_button"}, ScreenList::TOP_SCREEN, "osusume_data_get.php", "custom_banner_list"},
+     {"header_logo_button"}, ScreenList::TOP_SCREEN, {SEARCH, SEARCH, BANNER}, "osusume_data_get.php",
+     "custom_banner_list"},
     {"ResultsNearby", "area_search_test.php", &Content::UNITS, LOADING_ANY,
-     {SEARCH, "search_from_here_button", FIND}, RESULTS},
+     {SEARCH, "search_from_here_button", FIND}, RESULTS, {NO_UNITS, nullptr, ROW}},
     {"ResultsByArea", "data_output_test.php", &Content::UNITS, LOADING_ANY,
-     {SEARCH, "search_from_area_button", "風早区", FIND}, RESULTS, nullptr, ROW},
+     {SEARCH, "search_from_area_button", "風早区", FIND}, RESULTS, {NO_UNITS, nullptr, ROW}, nullptr, ROW},
     {"ResultsByStation", "station_result.php", &Content::UNITS, LOADING_ANY,
-     {SEARCH, "search_from_station_button", "帆浦", FIND}, RESULTS},
+     {SEARCH, "search_from_station_button", "帆浦", FIND}, RESULTS, {NO_UNITS, nullptr, ROW}},
     {"ResultsAsRegistered", "my_search.php", &Content::UNITS, LOADING_ANY,
-     {SEARCH, "search_from_registered_condition_button"}, RESULTS, nullptr, "refine_button", registerCondition},
+     {SEARCH, "search_from_registered_condition_button"}, RESULTS, {NO_UNITS, nullptr, ROW}, nullptr,
+     "refine_button", registerCondition},
+    // No spoilt unit names a known estate or station.
     {"EstateCounts", "data_output_test.php", &Content::UNITS, LOADING_ANY,
-     {SEARCH, "search_from_article_name_button"}, ScreenList::SEARCH_FROM_ARTICLE_NAME_SCREEN},
+     {SEARCH, "search_from_article_name_button"}, ScreenList::SEARCH_FROM_ARTICLE_NAME_SCREEN,
+     {NO_ESTATE_COUNT, NO_ESTATE_COUNT}},
     {"StationCounts", "station_result.php", &Content::UNITS, LOADING_ANY,
-     {SEARCH, "search_from_station_button"}, ScreenList::SEARCH_FROM_STATION_SCREEN},
+     {SEARCH, "search_from_station_button"}, ScreenList::SEARCH_FROM_STATION_SCREEN,
+     {NO_STATION_COUNT, NO_STATION_COUNT}},
     {"History", "user_jyuto_get.php", &Content::UNITS, LOADING_ANY,
-     {SEARCH, "browsing_history_button"}, ScreenList::CHECK_HISTORY_SCREEN},
+     {SEARCH, "browsing_history_button"}, ScreenList::CHECK_HISTORY_SCREEN, {NO_UNITS, nullptr, ROW}},
     {"NotifiedUnit", "user_jyuto_get.php", &Content::UNITS, LOADING_UNIT,
-     {}, ScreenList::DETAIL_OF_PUSH_NORTIFICATION_SCREEN},
+     {}, ScreenList::DETAIL_OF_PUSH_NORTIFICATION_SCREEN, {.ifAny = "棟規模"}},
     {"Applicant", "user_data_get.php", &Content::PERSON, LOADING_PERSON,
-     {TILE, APPLY}, APPLICATION_FORM, nullptr, CONFIRM},
+     {TILE, APPLY}, APPLICATION_FORM, {.ifAny = GENERAL_APPLICATION}, nullptr, CONFIRM},
     {"ApplyingAgent", "user_data_get.php", &Content::AGENT, LOADING_PERSON,
-     {TILE, APPLY}, APPLICATION_FORM},
+     {TILE, APPLY}, APPLICATION_FORM, {.ifAny = AGENT_APPLICATION}},
     {"ViewingDates", "nairan_date_get.php", &Content::DATES, LOADING_ANY,
-     {TILE, APPLY}, APPLICATION_FORM, "user_data_get.php", "希望する"},
+     {TILE, APPLY}, APPLICATION_FORM, {GENERAL_APPLICATION, GENERAL_APPLICATION, DATES}, "user_data_get.php",
+     "希望する"},
     {"StandingApplications", "user_yoyaku_list.php", &Content::APPLICATIONS, LOADING_RIVALS,
-     {TILE, APPLY}, APPLICATION_FORM, "nairan_date_get.php"},
+     {TILE, APPLY}, APPLICATION_FORM, {.ifNone = GENERAL_APPLICATION}, "nairan_date_get.php"},
     {"Applications", "user_yoyaku_list.php", &Content::APPLICATIONS, LOADING_ANY,
-     {MY_PAGE, "仮申込み中物件情報"}, ScreenList::LIST_OF_TRIAL_APPLICATION_SCREEN, nullptr, "仮申込みをキャンセルする"},
+     {MY_PAGE, "仮申込み中物件情報"}, ScreenList::LIST_OF_TRIAL_APPLICATION_SCREEN, {.entries = ROW}, nullptr,
+     "仮申込みをキャンセルする"},
     {"Person", "user_data_get.php", &Content::PERSON, LOADING_PERSON,
-     {MY_PAGE, "仮申込み用条件登録"}, PERSON_FORM, nullptr, CONFIRM},
+     {MY_PAGE, "仮申込み用条件登録"}, PERSON_FORM, {.ifAny = "仮申込者情報入力"}, nullptr, CONFIRM},
     {"Agent", "user_data_get.php", &Content::AGENT, LOADING_PERSON,
-     {MY_PAGE, "仮申込み用条件登録"}, PERSON_FORM, nullptr, CONFIRM},
+     {MY_PAGE, "仮申込み用条件登録"}, PERSON_FORM, {.ifAny = "斡旋業者情報入力"}, nullptr, CONFIRM},
     {"Conditions", "user_serach_data_get.php", &Content::CONDITIONS, LOADING_ANY,
-     {MY_PAGE, "物件検索用条件登録"}, CONDITION_FORM, nullptr, CONFIRM},
+     {MY_PAGE, "物件検索用条件登録"}, CONDITION_FORM, {BY_CONDITIONS, BY_CONDITIONS}, nullptr, CONFIRM},
     {"Estates", "user_serach_data_get.php", &Content::ESTATES, LOADING_ANY,
-     {MY_PAGE, "物件検索用条件登録"}, CONDITION_FORM, nullptr, CONFIRM},
+     {MY_PAGE, "物件検索用条件登録"}, CONDITION_FORM, {BY_CONDITIONS, BY_ESTATES}, nullptr, CONFIRM},
 };
 // clang-format on
 
@@ -369,13 +425,13 @@ constexpr auto PERSON_DONE = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATIO
 // clang-format off
 const Site SENDING_SITES[] = {
     {"Application", "preapplil_api.php", &Content::RECEIPT, SENDING,
-     {CONFIRM, SEND}, ScreenList::THANKS_SCREEN, nullptr, nullptr, fillApplication},
+     {CONFIRM, SEND}, ScreenList::THANKS_SCREEN, {}, nullptr, nullptr, fillApplication},
     {"AgentApplication", "preapplil_api.php", &Content::RECEIPT, SENDING,
-     {CONFIRM, SEND}, ScreenList::THANKS_SCREEN, nullptr, nullptr, fillAgentApplication},
+     {CONFIRM, SEND}, ScreenList::THANKS_SCREEN, {}, nullptr, nullptr, fillAgentApplication},
     {"Person", "user_data_regist.php", &Content::RECEIPT, SENDING,
-     {CONFIRM, SEND}, PERSON_DONE, nullptr, nullptr, fillPersonalInfo},
+     {CONFIRM, SEND}, PERSON_DONE, {}, nullptr, nullptr, fillPersonalInfo},
     {"Agent", "gyousya_data_regist.php", &Content::RECEIPT, SENDING,
-     {CONFIRM, SEND}, PERSON_DONE, nullptr, nullptr, fillAgentInfo},
+     {CONFIRM, SEND}, PERSON_DONE, {}, nullptr, nullptr, fillAgentInfo},
     {"Condition", "serach_data_input.php", &Content::RECEIPT, SENDING,
      {MY_PAGE, "物件検索用条件登録", "風早区", CONFIRM, SEND}, ScreenList::EDIT_CONDITION_SEARCH_ARTICLE_THANKS_SCREEN},
     {"Estates", "serach_data_input.php", &Content::RECEIPT, SENDING,
@@ -383,7 +439,7 @@ const Site SENDING_SITES[] = {
      ScreenList::EDIT_CONDITION_SEARCH_ARTICLE_THANKS_SCREEN},
     {"Cancellation", "user_yoyaku_cansel.php", &Content::RECEIPT, SENDING,
      {MY_PAGE, "仮申込み中物件情報", "仮申込みをキャンセルする", " 仮申込みをキャンセルする "},
-     ScreenList::CANCEL_OF_TRIAL_APPLICATION_THANKS_SCREEN, nullptr, nullptr, applyElsewhere},
+     ScreenList::CANCEL_OF_TRIAL_APPLICATION_THANKS_SCREEN, {}, nullptr, nullptr, applyElsewhere},
 };
 // clang-format on
 
