@@ -18,6 +18,12 @@ namespace {
 constexpr int TRAIL_LENGTH = 40;
 
 /// Each script with the answers that it may give when all is well.
+///
+/// The two identity scripts are not among them: the app asks for them only while its gate runs, which is at start,
+/// before the first move, and after a confirmed reset of its data, which only the identity check's refusal offers.
+/// Nothing that a user, the device or the other scripts do leads there, and the witness holds the identity fixed, so
+/// a fault of theirs could never be met here. The fault matrix gives them every fault, through the call that both
+/// the start and a reset make.
 const std::pair<const char*, std::vector<const Content*>> SCRIPTS[] = {
     {"app_version_check.php", {&Content::VERSIONS}},
     {"tokun_id_save.php", {&Content::RECEIPT}},
