@@ -71,7 +71,10 @@ void StageDriver::tap(const QString& name, std::size_t nth) {
 
 void StageDriver::tap(Control& control) {
     scrollIntoView(control);
-    tapAt(frameOf(control).center());
+    // Where a control is taller than the stage, on the part of it that is in view.
+    const QRectF frame = frameOf(control);
+    const QRectF shown = frame.intersected(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+    tapAt(shown.isEmpty() ? frame.center() : shown.center());
 }
 
 void StageDriver::tapAt(QPointF point) {
