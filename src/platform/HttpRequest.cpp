@@ -126,7 +126,8 @@ void HttpRequest::failWithoutRequest() {
     // reports a request for one twice, or complains, when it is aborted at once.
     abort();
     _bytes.clear();
-    QMetaObject::invokeMethod(&_receiver.emplace(), [this] { finish(IO_ERROR); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &_receiver.emplace(), [this] { finish(IO_ERROR); }, Qt::QueuedConnection);
 }
 
 bool HttpRequest::receive(qint64 maxBytes) {
