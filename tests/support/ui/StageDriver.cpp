@@ -71,10 +71,11 @@ void StageDriver::tap(const QString& name, std::size_t nth) {
 
 void StageDriver::tap(Control& control) {
     scrollIntoView(control);
-    // Where a control is taller than the stage, on the part of it that is in view.
+    // A control taller than the stage on the part of it that is in view; any other in its centre, which is off the
+    // stage where the control has not been scrolled into view.
     const QRectF frame = frameOf(control);
     const QRectF shown = frame.intersected(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-    tapAt(shown.isEmpty() ? frame.center() : shown.center());
+    tapAt(frame.height() > Stage::HEIGHT && !shown.isEmpty() ? shown.center() : frame.center());
 }
 
 void StageDriver::tapAt(QPointF point) {
