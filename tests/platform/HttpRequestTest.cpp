@@ -42,6 +42,7 @@ protected:
 
     std::string_view get(const QUrl& url, qint64 maxBytes = 1000) {
         request->get(url, maxBytes);
+        EXPECT_THAT(events, IsEmpty());
         return outcome();
     }
 
@@ -169,6 +170,10 @@ TEST_F(Http, FetchesFilesOfBoundedSizeFromTheWebOnly) {
         request->get(QUrl(address));
         request->abort();
         request->post(QUrl(address), {});
+        auto doomed = std::make_unique<HttpRequest>();
+        doomed->addEventListener(IO_ERROR, this, [] { ADD_FAILURE() << "A destroyed request reported"; });
+        doomed->get(QUrl(address));
+        doomed.reset();
         EXPECT_EQ(get(server.url("room.png"), 6), COMPLETE) << address;
     }
 }
