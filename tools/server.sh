@@ -20,8 +20,6 @@ start_server() {
     export MIREA_PLATFORM=${MIREA_PLATFORM:-AND}
     # ソマル station of the sample region, with two estates within 500 m.
     export MIREA_POSITION=${MIREA_POSITION:-35.0,137.0}
-    # The web engine refuses to start as root with its sandbox on.
-    if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 }
 
 stop_server() {

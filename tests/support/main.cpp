@@ -1,7 +1,6 @@
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 // The web engine deletes one of its own objects by the wrong size when a page closes.
 extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
@@ -20,9 +19,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     // Tests need no display. To watch one, name another Qt platform in MIREA_TEST_QPA.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("MIREA_TEST_QPA", "offscreen").toUtf8());
-    // The web engine needs shared contexts, and as root it starts only without its sandbox.
+    // The web engine needs shared contexts.
     QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

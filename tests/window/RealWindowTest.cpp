@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "support/DevServer.h"
 #include "support/Printers.h"
@@ -20,10 +21,14 @@ constexpr QPoint IN_RAISED_FOOTER(5, 950);
 constexpr QPoint IN_LIST_HEADER(5, 290);
 constexpr QRgb FOOTER = 0xFFE9F6C5;
 constexpr QRgb WHITE = 0xFFFFFFFF;
+constexpr QRgb DRAWER_ROW = 0xFF443A32;
 
 constexpr QPoint SEARCH_BUTTON(320, 495);
 constexpr QPoint RIGHT_FOOTER_BUTTON(500, 1060);
 constexpr QPoint FIRST_ROW(320, 560);
+constexpr QPoint MENU_BUTTON(590, 60);
+constexpr QPoint TERMS_ITEM(560, 475);
+constexpr QPoint TOP_PAGE_ITEM(560, 155);
 
 /// The built program in a window of an X server, seen only from outside: by its pixels and by its requests.
 class RealWindow : public testing::Test {
@@ -127,6 +132,28 @@ TEST_F(RealWindow, ANotifiedUnitIsInTheHistoryAfterARestartAndCanBeAppliedFor) {
     ASSERT_TRUE(shows(IN_LIST_HEADER, WHITE));
     EXPECT_EQ(clickFor(RIGHT_FOOTER_BUTTON, "nairan_date_get.php"), (Record{{"get_id", "3"}, {"uuid", uuid}}));
     EXPECT_EQ(app.state(), QProcess::Running);
+}
+
+TEST_F(RealWindow, OpensAWebPageAsRootWithoutBeingToldToLeaveTheWebEnginesSandboxOff) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root is refused the sandbox.";
+    QProcessEnvironment environment = app.processEnvironment();
+    environment.remove("QTWEBENGINE_DISABLE_SANDBOX");
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    ASSERT_NO_FATAL_FAILURE(launch());
+    click(MENU_BUTTON);
+    ASSERT_TRUE(shows(TERMS_ITEM, DRAWER_ROW));
+    click(TERMS_ITEM);
+    ASSERT_TRUE(server.waitFor("kiyaku.html"));
+
+    click(MENU_BUTTON);
+    ASSERT_TRUE(shows(TOP_PAGE_ITEM, DRAWER_ROW));
+    click(TOP_PAGE_ITEM);
+    ASSERT_TRUE(shows(IN_RAISED_FOOTER, FOOTER));
+    EXPECT_EQ(app.state(), QProcess::Running);
+    const QStringList errors = QString::fromUtf8(app.readAllStandardError()).split('\n');
+    EXPECT_EQ(errors.filter("mirea:"),
+              QStringList{"mirea: running as root, so web pages open without the web engine's sandbox"});
 }
 
 }  // namespace

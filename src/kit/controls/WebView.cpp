@@ -2,6 +2,10 @@
 
 #include <QQmlComponent>
 
+#include <unistd.h>
+
+#include <iostream>
+
 #include "kit/display/Leaf.h"
 #include "kit/display/Stage.h"
 #include "platform/isWebAddress.h"
@@ -23,6 +27,15 @@ void scrollLikeAPhone() {
     if (!flags.contains(OVERLAY_SCROLLBARS)) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(OVERLAY_SCROLLBARS) + ' ' + flags);
     }
+}
+
+/// The engine refuses to start as root with its sandbox, and takes the whole program down with it. It reads this
+/// switch when the first page starts it, too.
+void startableAsRoot() {
+    constexpr char NO_SANDBOX[] = "QTWEBENGINE_DISABLE_SANDBOX";
+    if (geteuid() != 0 || qEnvironmentVariableIsSet(NO_SANDBOX)) return;
+    qputenv(NO_SANDBOX, "1");
+    std::cerr << "mirea: running as root, so web pages open without the web engine's sandbox\n";
 }
 
 }  // namespace
@@ -55,6 +68,7 @@ void WebView::layOut() {
 void WebView::createPage() {
     Stage::current().interruptInput();
     scrollLikeAPhone();
+    startableAsRoot();
     _page = &createLeaf(*this, "import QtWebView\nWebView { transformOrigin: Item.TopLeft }");
     _loadRelay.emplace(*_page, SIGNAL(loadProgressChanged()), [this] { fitEngine(); });
     connect(&Stage::current(), &QQuickItem::scaleChanged, this, &WebView::invalidateLayout);
