@@ -8,8 +8,10 @@
 namespace mirea {
 namespace {
 
-/// An object has no text of its own, but a refusal in that shape, or in a list of them, must not pass for a success.
+/// An object has no text of its own, but a refusal in that shape, or in a list of them, must not pass for a success,
+/// not even an empty one.
 QString spelledOut(const Value& error) {
+    if (error.isRecord() && error.record().empty()) return "{}";
     QStringList parts;
     for (const auto& [key, value] : error.record()) {
         parts << QString::fromStdString(key) + ": " + spelledOut(value);

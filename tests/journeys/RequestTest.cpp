@@ -47,10 +47,16 @@ TEST_F(Request, AnAnswerBecomesOneRecordForEachListIndex) {
 }
 
 TEST_F(Request, AServerErrorIsShownAndTheUserStays) {
-    for (const char* text : {R"({"error": "<b>満室</b>"})", R"({"error": {"message": "<b>満室</b>"}})",
-                             R"({"error": [{"message": "<b>満室</b>"}]})"}) {
+    const std::pair<const char*, QString> cases[] = {
+        {R"({"error": "<b>満室</b>"})", "エラー\n<b>満室</b>"},
+        {R"({"error": {"message": "<b>満室</b>"}})", "エラー\nmessage: <b>満室</b>"},
+        {R"({"error": [{"message": "<b>満室</b>"}]})", "エラー\nmessage: <b>満室</b>"},
+        {R"({"error": {}})", "エラー\n{}"},
+        {R"({"error": [{}, {"a": {}}]})", "エラー\n{},a: {}"},
+    };
+    for (const auto& [text, shown] : cases) {
         send(Reply::with(text));
-        EXPECT_THAT(alert(), HasText("<b>満室</b>"));
+        EXPECT_EQ(alert(), shown) << text;
         tap("OK");
     }
     EXPECT_EQ(screen(), ScreenList::SEARCH_ARTICLE_ENTRANCE_SCREEN);
