@@ -71,7 +71,8 @@ TEST_F(TextInputTest, TheRestrictionHoldsForAllThatTheUserEntersAndNotForCode) {
     QCoreApplication::sendEvent(window.focusObject(), &query);
     EXPECT_TRUE(query.value(Qt::ImHints).toInt() & Qt::ImhDigitsOnly);
     stage.interruptInput();
-    EXPECT_EQ(line->text(), "123456");
+    // The full-width digits that a Japanese input method gives are not among "0-9".
+    EXPECT_EQ(line->text(), "124");
 
     line->setText("03-１");
     tap(*line);

@@ -22,14 +22,6 @@ constexpr std::string_view MULTILINE = R"(TextEdit {
 
 constexpr QRgb SELECTION_COLOR = 0xB3D7FF;
 
-/// A Japanese input method gives digits and letters in their full-width forms.
-QString halfWidth(QString text) {
-    for (QChar& character : text) {
-        if (character >= u'！' && character <= u'～') character = QChar(character.unicode() - u'！' + u'!');
-    }
-    return text;
-}
-
 bool typesCharacter(const QKeyEvent& key) {
     // Control together with Alt is AltGr, which makes no shortcut.
     const bool isShortcut = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
@@ -149,7 +141,7 @@ void TextEditor::leafTextChanged() {
 QString TextEditor::accepted(QString text) const {
     // In one line a pasted line break would not show, yet be sent.
     if (!_isMultiline) text.remove('\r').remove('\n');
-    return _restrict.isEmpty() ? text : halfWidth(text).remove(QRegularExpression("[^" + _restrict + "]"));
+    return _restrict.isEmpty() ? text : text.remove(QRegularExpression("[^" + _restrict + "]"));
 }
 
 void TextEditor::enter(const QString& text) {
