@@ -73,6 +73,38 @@ TEST_F(UnitDetail, ShowsAFullUnitAndLeadsToItsApplication) {
     EXPECT_EQ(ScreenList::forDetailSCObj->text("jyuto_id"), "1");
 }
 
+TEST_F(UnitDetail, TheBandIsAsHighWithAnyNumberOfPicturesAndKeepsItsCaptionsClearOfTheDots) {
+    launch();
+    const QString picture = server.url("pictures/news/seaside.png").toString();
+    const auto rooms = [&picture](int count) {
+        QStringList members;
+        for (int room = 1; room <= count; ++room) {
+            members << QString(R"("room_img0%1": "%2", "room_img0%1_txt": "%1番目の部屋")").arg(room).arg(picture);
+        }
+        return members.join(',');
+    };
+    const QString ends = QString(R"("tou_img": "%1", "madori_img": "%1")").arg(picture);
+    const std::pair<const char*, QString> units[] = {
+        {"one", rooms(1)}, {"two", rooms(2)}, {"twelve", ends + ',' + rooms(10)}};
+    for (const auto& [count, members] : units) {
+        SCOPED_TRACE(count);
+        openUnit(members);
+        waitForPictures();
+        screenshot(QString("detail-pictures-%1").arg(count));
+        const QRectF band = frameOf(*all<EndlessCarousel>().at(0));
+        EXPECT_EQ(band.height(), 280);
+        const std::vector<PageIndicator*> dots = all<PageIndicator>();
+        EXPECT_EQ(dots.size(), count == std::string_view("one") ? 0 : 1);
+        const QRectF dotsFrame = dots.empty() ? QRectF(band.bottomLeft(), band.bottomRight()) : frameOf(*dots.at(0));
+        EXPECT_EQ(dotsFrame.bottom(), band.bottom());
+        const qreal captionsEnd = dotsFrame.top();
+        for (TextRenderer* caption : all<TextRenderer>(all<EndlessCarousel>().at(0))) {
+            EXPECT_LE(frameOf(*caption).bottom(), captionsEnd) << caption->text().toStdString();
+            EXPECT_GT(frameOf(*caption).top(), band.top() + 200) << caption->text().toStdString();
+        }
+    }
+}
+
 TEST_F(UnitDetail, SectionsWithoutATextAreLeftOut) {
     const auto textsAboveTables = [this] {
         const QStringList page = texts(&find<AbstractSC>(MAP).content());

@@ -62,6 +62,11 @@ TEST_F(LayoutTest, TilesAreEqualCentredAndPaged) {
     EXPECT_EQ(frameOf(*boxes[1]), QRectF(230, 0, 60, 40));
     EXPECT_EQ(frameOf(*boxes[2]), QRectF(90, 50, 100, 40));
     EXPECT_EQ(frameOf(*boxes[4]), QRectF(490, 0, 100, 40));
+
+    // A page too low for its rows gives each its share.
+    tiles.setFixedHeight(70);
+    EXPECT_EQ(frameOf(*boxes[2]), QRectF(90, 40, 100, 30));
+    EXPECT_EQ(frameOf(*boxes[4]), QRectF(490, 0, 100, 30));
 }
 
 TEST_F(LayoutTest, AnchorsFollowSiblingsAndTakeThePlaceOfHiddenOnes) {

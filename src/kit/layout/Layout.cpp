@@ -136,9 +136,19 @@ qreal natural(const TiledRowsLayout& layout, LayoutItems items) {
            gapsBetween(columns, layout.horizontalGap) + layout.padding.horizontal();
 }
 
-Arrangement arranged(const TiledRowsLayout& layout, LayoutItems items, qreal width, std::optional<qreal> /*height*/) {
+/// A page has room for its rows, and a tile for no more than its share of that.
+qreal pageRowHeight(const TiledRowsLayout& layout, std::optional<qreal> height) {
+    if (layout.rowsPerPage <= 0 || !height) return Control::UNBOUNDED;
+    const qreal rows = *height - layout.padding.vertical() -
+                       gapsBetween(static_cast<std::size_t>(layout.rowsPerPage), layout.verticalGap);
+    return std::max(0.0, rows / layout.rowsPerPage);
+}
+
+Arrangement arranged(const TiledRowsLayout& layout, LayoutItems items, qreal width, std::optional<qreal> height) {
     const qreal room = std::max(0.0, width - layout.padding.horizontal());
-    const QSizeF tile = tileSize(layout, items, room);
+    const qreal maxHeight = pageRowHeight(layout, height);
+    QSizeF tile = tileSize(layout, items, room);
+    tile.setHeight(std::min(tile.height(), maxHeight));
     const QSizeF step = tile + QSizeF(layout.horizontalGap, layout.verticalGap);
     const int fitting = std::max(1, static_cast<int>((room + layout.horizontalGap) / std::max(1.0, step.width())));
     const int columns = layout.columns > 0 ? std::min(layout.columns, fitting) : fitting;
@@ -151,8 +161,9 @@ Arrangement arranged(const TiledRowsLayout& layout, LayoutItems items, qreal wid
         const QPointF corner(page * width + left + (i % columns) * step.width(),
                              layout.padding.top + (line - page * layout.rowsPerPage) * step.height());
         const qreal itemWidth = widthIn(*items[i], tile.width(), layout.tileAlign);
-        const qreal itemHeight =
-            layout.tileVerticalAlign == Align::Stretch ? tile.height() : items[i]->heightForWidth(itemWidth);
+        const qreal itemHeight = layout.tileVerticalAlign == Align::Stretch
+                                     ? tile.height()
+                                     : std::min(items[i]->heightForWidth(itemWidth), tile.height());
         result.frames.emplace_back(corner.x() + alignedOffset(layout.tileAlign, itemWidth, tile.width()),
                                    corner.y() + alignedOffset(layout.tileVerticalAlign, itemHeight, tile.height()),
                                    itemWidth, itemHeight);

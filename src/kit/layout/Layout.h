@@ -40,7 +40,8 @@ struct TiledRowsLayout {
     /// Where an item stands in its tile.
     Align tileAlign = Align::Center;
     Align tileVerticalAlign = Align::Center;
-    /// With a number, the tiles continue on a new page to the right after so many rows.
+    /// With a number, the tiles continue on a new page to the right after so many rows. In a room of a given height, a
+    /// tile and its item are then no higher than a page has room for.
     int rowsPerPage = 0;
 };
 

@@ -21,11 +21,8 @@ namespace {
 
 constexpr qreal PAGE_WIDTH = 600;
 constexpr qreal SECTION_GAP = 10;
-/// Room for one page: a picture with its caption.
+/// Room for one page, a picture with its caption, and for the dots under it when there are several.
 constexpr qreal BAND_HEIGHT = 280;
-/// The page leaves the dots no room, so they add their own under it: 14 high, with the carousel's padding of 6 above
-/// and below.
-constexpr qreal DOTS_HEIGHT = 26;
 constexpr qreal ENLARGED_WIDTH = 512;
 /// Leaves room for the caption under a tall picture.
 constexpr qreal ENLARGED_MAX_HEIGHT = 960;
@@ -97,7 +94,7 @@ void AbstractDetailSC::setBanner() {
     auto& carousel = content().addChild(std::make_unique<EndlessCarousel>(
         "detail_page_banner_list", std::bind_front(&AbstractDetailSC::showEnlargedPicture, this)));
     carousel.setBackgroundSkin(Skin::solid(rgb(0xEEEEEE)));
-    carousel.setFixedSize(PAGE_WIDTH, BAND_HEIGHT + (turns ? DOTS_HEIGHT : 0));
+    carousel.setFixedSize(PAGE_WIDTH, BAND_HEIGHT);
     carousel.setEnabled(turns);
     carousel.start(pages, 0);
 }

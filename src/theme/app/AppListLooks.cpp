@@ -98,7 +98,10 @@ void CustomTheme::setDetailBannerListStyles(List& list) {
 
 void CustomTheme::setDetailBannerListItemRendererStyles(ListItemRenderer& row) {
     row.setLabelField("text");
-    setCaptionedPictureStyles(row, "texture", regular(18)).setFixedSize(600, 250);
+    auto& picture = setCaptionedPictureStyles(row, "texture", regular(18));
+    picture.setFixedSize(600, 250);
+    // On a page that has to leave room for the dots, the picture gives up what the caption needs.
+    picture.setPercentHeight(100);
 }
 
 void CustomTheme::setDetailScreenGroupedListStyles(GroupedList& list) {
