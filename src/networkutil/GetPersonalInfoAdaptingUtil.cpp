@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "kit/display/shortened.h"
 #include "networkutil/PersonalInfoChoices.h"
 #include "screens/ScreenList.h"
 
@@ -70,20 +69,11 @@ QStringList choicePieces(const QString& text, const QStringList& labels) {
     return {PersonalInfoChoices::OTHER, text};
 }
 
-/// An input sets all that it holds, however long.
-Record withShortenedValues(const Record& server) {
-    Record bounded;
-    for (const auto& [key, value] : server) {
-        bounded.set(key, value.hasValue() ? Value(shortened(value.text())) : value);
-    }
-    return bounded;
-}
-
 }  // namespace
 
 Record GetPersonalInfoAdaptingUtil::adjObjectData(const Value& answer, std::string_view screenId) {
     if (!answer.isRecord()) throw std::invalid_argument("The personal information is no object");
-    const Record server = withShortenedValues(answer.record());
+    const Record& server = answer.record();
 
     Record info;
     for (const auto& [formKey, serverKey] : COPIES) {

@@ -67,6 +67,35 @@ TEST_F(PersonalInfo, AGeneralUsersRegistrationComesBackUnchangedAndPrefillsAnApp
     EXPECT_EQ(user.entries(), entered);
 }
 
+TEST_F(PersonalInfo, ARegistrationTooLongToShowWholeGoesBackWholeFromBothForms) {
+    launch();
+    user.openPersonalInfo();
+    user.fillPersonalInfo();
+    user.confirm();
+    user.send();
+    Record registered = server.last(GENERAL_SCRIPT).fields;
+    // Longer than a label draws, and longer than an input edits.
+    const QString address = QString("長").repeated(10'005);
+    const QString name = QString("名").repeated(100'000);
+    registered.merge({{"address", address}, {"shimei", name}});
+    ServerUser(*devServer, UuidController::uuid()).post(GENERAL_SCRIPT, registered);
+
+    user.openPersonalInfo();
+    user.confirm();
+    user.send();
+    EXPECT_TRUE(server.last(GENERAL_SCRIPT).fields == registered);
+
+    user.openApplication();
+    user.choose("あなたの性別", "女");
+    user.enter("入居希望日（半角数字）", {"4", "15"});
+    user.askForViewing("10:00〜");
+    user.confirm();
+    user.send();
+    const Record applied = server.last("preapplil_api.php").fields;
+    EXPECT_TRUE(applied.text("address") == address);
+    EXPECT_TRUE(applied.text("name") == name);
+}
+
 TEST_F(PersonalInfo, AnAgentsRegistrationComesBackUnchangedAndInItsMode) {
     launch();
     Settings::current().platform = Settings::IOS;

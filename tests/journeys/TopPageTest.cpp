@@ -213,6 +213,14 @@ TEST(NewsText, IsSplitAtItsWebAddresses) {
     }
 }
 
+TEST_F(TopPage, ARunawayNewsTextIsDrawnInPartButALinkInItLeadsToItsWholeAddress) {
+    const QString address = "http://a.jp/" + QString(40, 'x');
+    openNews(QString(9'990, u'文') + address + QString(100'000, u'行'));
+    tap(LINK);
+    EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(address)));
+    EXPECT_EQ(texts(&find<AbstractSC>(LINK).content()).last(), "…");
+}
+
 TEST_F(TopPage, ANewsLinkOpensOnATapButNotAfterADrag) {
     const QString content = "http://a.jp/news" + QString("\\n行").repeated(60);
     const auto onLink = [this] { return frameOf(find(LINK)).topLeft() + QPointF(40, 12); };

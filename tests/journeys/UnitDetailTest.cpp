@@ -1,3 +1,5 @@
+#include <QUrlQuery>
+
 #include "kit/controls/Label.h"
 #include "networkutil/HistoryContoller.h"
 #include "networkutil/UuidController.h"
@@ -129,9 +131,16 @@ TEST_F(UnitDetail, LongHeaderTextsKeepClearOfThePrice) {
               frameOf(find("detail_screen_price_option_label")).left());
 }
 
-TEST_F(UnitDetail, ARunawayTextIsCutShort) {
-    openUnit(QString(R"("dan_aspect": "%1")").arg(QString(50'000, u'長')));
-    EXPECT_TRUE(shows(QString(10'000, u'長') + "…"));
+TEST_F(UnitDetail, ARunawayTextIsCutShortWhereItIsDrawnOnly) {
+    launch();
+    Settings::current().webMapUrl = "https://web.example/";
+    const QString address(50'000, u'長');
+    openUnit(QString(R"("dan_aspect": "%1", "address": "%1")").arg(address));
+    const TextRenderer& aspect = *all<TextRenderer>(&find("common_big_label")).at(0);
+    EXPECT_EQ(aspect.childItems().at(0)->property("text").toString(), QString(10'000, u'長') + "…");
+    tap(MAP);
+    ASSERT_EQ(device.openedUrls.size(), 1);
+    EXPECT_TRUE(QUrlQuery(device.openedUrls.at(0)).queryItemValue("q", QUrl::FullyDecoded) == address);
 }
 
 TEST_F(UnitDetail, ThePicturesBeginWithTheFirstAndEnlargeOnATap) {

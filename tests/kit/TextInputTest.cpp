@@ -59,6 +59,21 @@ TEST_F(TextInputTest, GivesBackExactlyWhatWasTypedOrSet) {
     EXPECT_EQ(line->text(), "a@example.jp");
 }
 
+TEST_F(TextInputTest, HoldsARunawayTextWholeUntilTheUserEditsThePartOfItThatIsShown) {
+    const QString runaway = QString("長い ").repeated(100'000);
+    for (TextInput* input : {line, lines}) {
+        input->setText(runaway);
+        tap(*input);
+        tap("完了");
+        EXPECT_TRUE(input->text() == runaway);
+        tap(*input);
+        type("!");
+        QString edited = input->text();
+        EXPECT_LT(edited.size(), runaway.size() / 2);
+        EXPECT_TRUE(edited.count(u'!') == 1 && runaway.startsWith(edited.remove(u'!')));
+    }
+}
+
 TEST_F(TextInputTest, TheRestrictionHoldsForAllThatTheUserEntersAndNotForCode) {
     line->setRestrict("0-9");
     type(*line, "1a-2３あ");

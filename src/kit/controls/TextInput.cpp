@@ -16,6 +16,15 @@ bool keepsFocus(const QObject* grabber) {
     return grabber && (grabber->property(IS_INPUT).toBool() || grabber->property("dragging").toBool());
 }
 
+/// An editor takes a long text whole, but one of runaway length would take a second for each key, and minutes to be
+/// set at all.
+constexpr qsizetype MAX_EDITED_LENGTH = 40'000;
+
+/// The part of a text that the editor holds.
+QString editedPart(const QString& text) {
+    return text.left(MAX_EDITED_LENGTH);
+}
+
 }  // namespace
 
 TextInput::TextInput(QString text) : _text(std::move(text)) {
@@ -24,7 +33,7 @@ TextInput::TextInput(QString text) : _text(std::move(text)) {
 }
 
 void TextInput::setText(const QString& text) {
-    if (_editor) _editor->setText(text);
+    if (_editor) _editor->setText(editedPart(text));
     if (text == _text) return;
     assign(_text, text);
     dispatchEvent(CHANGE);
@@ -87,7 +96,7 @@ void TextInput::createEditor() {
     _editor->setAnchors(Anchors::fill());
     // The font first: a text set before it would be laid out once more, in the default font and its fallbacks.
     _editor->setFormat(_formats.pick(currentState()));
-    _editor->setText(_text);
+    _editor->setText(editedPart(_text));
     _editor->onChange(this, [this] {
         assign(_text, _editor->text());
         dispatchEvent(CHANGE);

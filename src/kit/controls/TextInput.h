@@ -10,13 +10,16 @@ namespace mirea {
 
 /// A box in which the user enters one line of text or, if its look says so, several. A tap on it gives it the focus,
 /// and a tap anywhere else takes that away. Every change of the text, also one made by code, raises CHANGE.
+///
+/// Of a text of runaway length only the beginning is drawn and can be edited. The input holds the whole text until the
+/// user edits it, and then what the user sees and edits.
 class TextInput : public Control {
 public:
     static constexpr std::string_view STYLE_SEARCH = "kit-search-text-input";
 
     explicit TextInput(QString text = {});
 
-    /// Exactly what was set or typed.
+    /// Exactly what was set or, once the user has edited it, what the box shows.
     const QString& text() const { return _text; }
     /// Takes any text, whatever the restriction.
     void setText(const QString& text);

@@ -4,10 +4,13 @@
 
 namespace mirea {
 
-/// A text, ending in "…" if it is far longer than anyone would read. Setting a megabyte of text takes minutes.
+/// More of a text than anyone would read. Setting a megabyte of text takes minutes, so no more than this is drawn; what
+/// is kept, and sent, stays whole.
+constexpr qsizetype SHORTENED_LENGTH = 10'000;
+
+/// What is drawn of a text: all of it, or its beginning ending in "…".
 inline QString shortened(const QString& text) {
-    constexpr qsizetype MAX_LENGTH = 10'000;
-    return text.size() > MAX_LENGTH ? text.left(MAX_LENGTH) + "…" : text;
+    return text.size() > SHORTENED_LENGTH ? text.left(SHORTENED_LENGTH) + "…" : text;
 }
 
 }  // namespace mirea

@@ -4,7 +4,6 @@
 #include "kit/controls/GroupedList.h"
 #include "kit/controls/ImageLoader.h"
 #include "kit/display/Stage.h"
-#include "kit/display/shortened.h"
 #include "networkutil/HistoryContoller.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -56,7 +55,7 @@ void AbstractDetailSC::button_triggerdHandeler(const Event& event) {
 
 void AbstractDetailSC::showUnit(const ArticleRecord& unit) {
     for (const auto& [key, value] : unit) {
-        _unit.set(key, shortened(value.text()));
+        _unit.set(key, value.text());
     }
     // A store that cannot be written is no reason to withhold the page.
     guarded([&] { HistoryContoller::getInstance().setHistory(unit.text("jyuto_id")); });

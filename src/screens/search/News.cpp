@@ -58,12 +58,19 @@ void News::allDataLoaded(const NewsItem& item) {
     LayoutGroup& column = addColumn(20);
     column.add<ImageLoader>(item.text("news_image"));
     column.add<Label>("common_big_label", item.text("title"));
-    for (const auto& [text, isLink] : mySprlitStrReturnLabelAry(shortened(item.text("content")))) {
+    // A text of runaway length is drawn in part, but a link that is drawn leads to its whole address.
+    qsizetype drawn = 0;
+    for (const auto& [text, isLink] : mySprlitStrReturnLabelAry(item.text("content"))) {
+        if (drawn >= SHORTENED_LENGTH) {
+            column.add<Label>("common_label", "…");
+            break;
+        }
         if (isLink) {
             column.add<Label>("cummon_label_for_html", CheckUrlUtil::CheckUrlLink(text));
         } else {
             column.add<Label>("common_label", text);
         }
+        drawn += text.size();
     }
     addEventListener(SCROLL_START, this, onScrollStart);
     addEventListener(SCROLL_COMPLETE, this, onScrollComplete);
