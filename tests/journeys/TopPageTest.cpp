@@ -214,11 +214,13 @@ TEST(NewsText, IsSplitAtItsWebAddresses) {
 }
 
 TEST_F(TopPage, ARunawayNewsTextIsDrawnInPartButALinkInItLeadsToItsWholeAddress) {
-    const QString address = "http://a.jp/" + QString(40, 'x');
-    openNews(QString(9'990, u'文') + address + QString(100'000, u'行'));
-    tap(LINK);
-    EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(address)));
-    EXPECT_EQ(texts(&find<AbstractSC>(LINK).content()).last(), "…");
+    // A link that the cut would have split, and one longer than what a label draws.
+    for (const QString& address : {"http://a.jp/" + QString(40, 'x'), "http://a.jp/" + QString(12'000, 'x')}) {
+        openNews(QString(9'990, u'文') + address + QString(100'000, u'行'));
+        tap(LINK);
+        EXPECT_THAT(std::exchange(device.openedUrls, {}), ElementsAre(QUrl(address)));
+        EXPECT_EQ(texts(&find<AbstractSC>(LINK).content()).last(), "…");
+    }
 }
 
 TEST_F(TopPage, ANewsLinkOpensOnATapButNotAfterADrag) {

@@ -59,7 +59,7 @@ TEST_F(TextInputTest, GivesBackExactlyWhatWasTypedOrSet) {
     EXPECT_EQ(line->text(), "a@example.jp");
 }
 
-TEST_F(TextInputTest, HoldsARunawayTextWholeUntilTheUserEditsThePartOfItThatIsShown) {
+TEST_F(TextInputTest, KeepsWhatARunawayTextHasNoRoomForUnlessTheUserTakesItOut) {
     const QString runaway = QString("長い ").repeated(100'000);
     for (TextInput* input : {line, lines}) {
         input->setText(runaway);
@@ -69,8 +69,17 @@ TEST_F(TextInputTest, HoldsARunawayTextWholeUntilTheUserEditsThePartOfItThatIsSh
         tap(*input);
         type("!");
         QString edited = input->text();
+        EXPECT_EQ(edited.size(), runaway.size() + 1);
+        EXPECT_TRUE(edited.remove(u'!') == runaway);
+        // The last thing in the box is the mark that stands for the rest.
+        pressKey(Qt::Key_End, input == lines ? Qt::ControlModifier : Qt::NoModifier);
+        pressKey(Qt::Key_Backspace);
+        edited = input->text();
         EXPECT_LT(edited.size(), runaway.size() / 2);
-        EXPECT_TRUE(edited.count(u'!') == 1 && runaway.startsWith(edited.remove(u'!')));
+        EXPECT_TRUE(runaway.startsWith(edited.remove(u'!')));
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace);
+        EXPECT_EQ(input->text(), "");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "kit/display/shortened.h"
 #include "platform/Device.h"
 
 namespace mirea {
@@ -39,13 +40,18 @@ QString HyperlinkTextRenderer::leafText() const {
     static const QRegularExpression tagOrText(R"(<(/?)(\w+)([^<>]*)>|<?[^<]+|<)");
     QString shown;
     QString address;
+    // Of a runaway text the words are cut short, but never the mark-up, so that a link keeps its whole address.
+    qsizetype room = SHORTENED_LENGTH;
     for (const QRegularExpressionMatch& piece : tagOrText.globalMatch(text())) {
         if (piece.hasCaptured(2)) {
             if (piece.captured(2) == "a") address = addressIn(piece.captured(3));
             shown += shownTag(piece.captured(1), piece.captured(2), piece.captured(3));
-        } else {
+        } else if (room > 0) {
+            QString words = piece.captured();
+            if (words.size() > room) words = words.left(room) + "…";
+            room -= piece.captured().size();
             // An address that is its own link text holds no entities, whatever follows an "&" in it.
-            shown += piece.captured() == address ? address.toHtmlEscaped() : piece.captured().replace('<', "&lt;");
+            shown += words == address ? address.toHtmlEscaped() : words.replace('<', "&lt;");
         }
     }
     return shown;

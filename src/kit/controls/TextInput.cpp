@@ -19,10 +19,25 @@ bool keepsFocus(const QObject* grabber) {
 /// An editor takes a long text whole, but one of runaway length would take a second for each key, and minutes to be
 /// set at all.
 constexpr qsizetype MAX_EDITED_LENGTH = 40'000;
+/// Stands in the editor for the part of a runaway text that it does not hold.
+constexpr QChar HIDDEN_MARK = u'…';
 
-/// The part of a text that the editor holds.
-QString editedPart(const QString& text) {
-    return text.left(MAX_EDITED_LENGTH);
+/// What an edit changed: from `start` up to `before` in the old text, and up to `after` in the new one.
+struct Edit {
+    qsizetype start;
+    qsizetype before;
+    qsizetype after;
+};
+
+Edit editBetween(const QString& old, const QString& now) {
+    const qsizetype shorter = std::min(old.size(), now.size());
+    qsizetype start = 0;
+    while (start < shorter && old[start] == now[start])
+        ++start;
+    qsizetype kept = 0;
+    while (kept < shorter - start && old[old.size() - 1 - kept] == now[now.size() - 1 - kept])
+        ++kept;
+    return {start, old.size() - kept, now.size() - kept};
 }
 
 }  // namespace
@@ -33,10 +48,10 @@ TextInput::TextInput(QString text) : _text(std::move(text)) {
 }
 
 void TextInput::setText(const QString& text) {
-    if (_editor) _editor->setText(editedPart(text));
-    if (text == _text) return;
+    const bool changes = text != _text;
     assign(_text, text);
-    dispatchEvent(CHANGE);
+    if (_editor) showInEditor();
+    if (changes) dispatchEvent(CHANGE);
 }
 
 void TextInput::setMultiline(bool multiline) {
@@ -96,13 +111,36 @@ void TextInput::createEditor() {
     _editor->setAnchors(Anchors::fill());
     // The font first: a text set before it would be laid out once more, in the default font and its fallbacks.
     _editor->setFormat(_formats.pick(currentState()));
-    _editor->setText(editedPart(_text));
-    _editor->onChange(this, [this] {
-        assign(_text, _editor->text());
-        dispatchEvent(CHANGE);
-    });
+    showInEditor();
+    _editor->onChange(this, &TextInput::editorChanged);
     _editor->addEventListener(TextEditor::FOCUS_CHANGE, this, &TextInput::focusChanged);
     _editor->addEventListener(TextEditor::CARET_CHANGE, this, &TextInput::caretChanged);
+}
+
+void TextInput::showInEditor() {
+    qsizetype shown = std::min(_text.size(), MAX_EDITED_LENGTH);
+    if (shown < _text.size() && _text[shown - 1].isHighSurrogate()) --shown;
+    _hiddenPart = _text.mid(shown);
+    _hiddenAt = _hiddenPart.isEmpty() ? -1 : shown;
+    _shownText = _hiddenPart.isEmpty() ? _text : _text.left(shown) + HIDDEN_MARK;
+    _editor->setText(_shownText);
+}
+
+void TextInput::editorChanged() {
+    const QString& shown = _editor->text();
+    if (_hiddenAt >= 0) {
+        const Edit edit = editBetween(_shownText, shown);
+        if (edit.before <= _hiddenAt) {
+            _hiddenAt += edit.after - edit.before;
+        } else if (edit.start <= _hiddenAt) {
+            // The user took out the mark, and with it what it stands for.
+            _hiddenAt = -1;
+            _hiddenPart.clear();
+        }
+    }
+    _shownText = shown;
+    assign(_text, _hiddenAt < 0 ? shown : shown.left(_hiddenAt) + _hiddenPart + shown.mid(_hiddenAt + 1));
+    dispatchEvent(CHANGE);
 }
 
 void TextInput::commitIcon() {

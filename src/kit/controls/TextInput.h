@@ -11,15 +11,15 @@ namespace mirea {
 /// A box in which the user enters one line of text or, if its look says so, several. A tap on it gives it the focus,
 /// and a tap anywhere else takes that away. Every change of the text, also one made by code, raises CHANGE.
 ///
-/// Of a text of runaway length only the beginning is drawn and can be edited. The input holds the whole text until the
-/// user edits it, and then what the user sees and edits.
+/// Of a text of runaway length the editor holds the beginning, and a "…" in place of the rest. An edit changes what it
+/// touches: the rest is kept unless the user takes out the "…".
 class TextInput : public Control {
 public:
     static constexpr std::string_view STYLE_SEARCH = "kit-search-text-input";
 
     explicit TextInput(QString text = {});
 
-    /// Exactly what was set or, once the user has edited it, what the box shows.
+    /// Exactly what was set or typed.
     const QString& text() const { return _text; }
     /// Takes any text, whatever the restriction.
     void setText(const QString& text);
@@ -57,6 +57,9 @@ protected:
 
 private:
     void createEditor();
+    /// Gives the editor `_text`, or as much of it as it can take.
+    void showInEditor();
+    void editorChanged();
     void commitIcon();
     void commitPrompt();
     qreal iconRoom() const { return _icon ? _icon->preferredWidth() + _gap : 0; }
@@ -76,6 +79,11 @@ private:
 
     ScrollContainer* _scroller = nullptr;
     TextEditor* _editor = nullptr;
+    /// What the editor was last known to hold.
+    QString _shownText;
+    /// The end of a runaway text, and where its mark stands in the editor; -1 without one.
+    QString _hiddenPart;
+    qsizetype _hiddenAt = -1;
     Image* _icon = nullptr;
     TextRenderer* _promptRenderer = nullptr;
 };

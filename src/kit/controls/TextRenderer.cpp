@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "kit/display/Leaf.h"
-#include "kit/display/shortened.h"
 
 namespace mirea {
 
@@ -34,7 +33,7 @@ void TextRenderer::commit() {
         _leaf.setProperty("lineHeight", _format.linePitch());
         _leaf.setProperty("horizontalAlignment", _format.horizontalAlignment());
     }
-    _leaf.setProperty("text", shortened(leafText()));
+    _leaf.setProperty("text", leafText());
     _naturalWidth = std::ceil(_leaf.implicitWidth());
     _setText = _text;
     _setFormat = _format;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/controls/Control.h"
+#include "kit/display/shortened.h"
 #include "kit/style/TextFormat.h"
 
 namespace mirea {
@@ -31,8 +32,8 @@ protected:
 
     /// Qt Quick's Text item.
     QQuickItem& leaf() const { return _leaf; }
-    /// What the leaf is given to show.
-    virtual QString leafText() const { return _text; }
+    /// What the leaf is given to show: the text, or as much of a runaway one as is drawn.
+    virtual QString leafText() const { return shortened(_text); }
 
 private:
     void limitWidth(qreal width);

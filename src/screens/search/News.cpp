@@ -58,19 +58,21 @@ void News::allDataLoaded(const NewsItem& item) {
     LayoutGroup& column = addColumn(20);
     column.add<ImageLoader>(item.text("news_image"));
     column.add<Label>("common_big_label", item.text("title"));
-    // A text of runaway length is drawn in part, but a link that is drawn leads to its whole address.
-    qsizetype drawn = 0;
+    // Of a text of runaway length the beginning is drawn, but a link that is drawn leads to its whole address.
+    qsizetype room = SHORTENED_LENGTH;
     for (const auto& [text, isLink] : mySprlitStrReturnLabelAry(item.text("content"))) {
-        if (drawn >= SHORTENED_LENGTH) {
+        if (room <= 0) {
             column.add<Label>("common_label", "…");
             break;
         }
         if (isLink) {
             column.add<Label>("cummon_label_for_html", CheckUrlUtil::CheckUrlLink(text));
         } else {
-            column.add<Label>("common_label", text);
+            column.add<Label>("common_label", text.size() > room ? text.left(room) + "…" : text);
+            // Its own "…" tells of the rest.
+            if (text.size() > room) break;
         }
-        drawn += text.size();
+        room -= text.size();
     }
     addEventListener(SCROLL_START, this, onScrollStart);
     addEventListener(SCROLL_COMPLETE, this, onScrollComplete);
