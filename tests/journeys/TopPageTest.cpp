@@ -219,7 +219,14 @@ TEST_F(TopPage, ARunawayNewsTextIsDrawnInPartButALinkInItLeadsToItsWholeAddress)
         openNews(QString(9'990, u'文') + address + QString(100'000, u'行'));
         tap(LINK);
         EXPECT_THAT(std::exchange(device.openedUrls, {}), ElementsAre(QUrl(address)));
-        EXPECT_EQ(texts(&find<AbstractSC>(LINK).content()).last(), "…");
+        // The last text drawn, and only that, ends in a "…".
+        QStringList drawn;
+        for (const TextRenderer* text : all<TextRenderer>(&find<AbstractSC>(LINK).content())) {
+            drawn << text->childItems().at(0)->property("text").toString();
+        }
+        const auto endsCut = [](const QString& text) { return text.endsWith(u'…'); };
+        EXPECT_EQ(std::ranges::count_if(drawn, endsCut), 1);
+        EXPECT_TRUE(endsCut(drawn.last()));
     }
 }
 

@@ -71,16 +71,46 @@ TEST_F(TextInputTest, KeepsWhatARunawayTextHasNoRoomForUnlessTheUserTakesItOut) 
         QString edited = input->text();
         EXPECT_EQ(edited.size(), runaway.size() + 1);
         EXPECT_TRUE(edited.remove(u'!') == runaway);
-        // The last thing in the box is the mark that stands for the rest.
-        pressKey(Qt::Key_End, input == lines ? Qt::ControlModifier : Qt::NoModifier);
-        pressKey(Qt::Key_Backspace);
-        edited = input->text();
-        EXPECT_LT(edited.size(), runaway.size() / 2);
-        EXPECT_TRUE(runaway.startsWith(edited.remove(u'!')));
         pressKey(Qt::Key_A, Qt::ControlModifier);
         pressKey(Qt::Key_Backspace);
         EXPECT_EQ(input->text(), "");
     }
+}
+
+TEST_F(TextInputTest, AnEditNextToTheMarkOfARunawayTextKeepsTheRestUntilTheMarkGoes) {
+    const QString rest = QString("後").repeated(50'000);
+    // The room of the editor ends in a "…" of the text's own.
+    const QString start = QString(39'999, u'前') + u'…';
+    for (TextInput* input : {line, lines}) {
+        const auto pressEnd = [&] { pressKey(Qt::Key_End, input == lines ? Qt::ControlModifier : Qt::NoModifier); };
+        input->setText(start + rest);
+        tap(*input);
+        pressEnd();
+        pressKey(Qt::Key_Left);
+        pressKey(Qt::Key_Backspace);
+        EXPECT_TRUE(input->text() == start.chopped(1) + rest);
+        pressEnd();
+        type("!");
+        EXPECT_TRUE(input->text() == start.chopped(1) + rest + '!');
+        pressKey(Qt::Key_Backspace);
+        pressKey(Qt::Key_Backspace);
+        EXPECT_TRUE(input->text() == start.chopped(1));
+        // An undo brings the rest back with its mark, whatever else it undoes.
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(input->text().startsWith(start.chopped(1) + rest));
+
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        paste(rest + rest);
+        type("!");
+        EXPECT_EQ(input->text().size(), 2 * rest.size() + 1);
+        EXPECT_EQ(input->text().count(u'!'), 1);
+    }
+    // What the lines of a multi-line box are written with is no matter for what it keeps.
+    lines->setText("一\r\n二" + start + rest);
+    tap(*lines);
+    pressKey(Qt::Key_End, Qt::ControlModifier);
+    type("!");
+    EXPECT_TRUE(lines->text().endsWith(rest + '!'));
 }
 
 TEST_F(TextInputTest, TheRestrictionHoldsForAllThatTheUserEntersAndNotForCode) {

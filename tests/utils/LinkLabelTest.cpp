@@ -37,6 +37,23 @@ TEST_F(LinkLabelTest, AWrappedLinkOpensFromItsLastLineButNotFromBesideIt) {
     EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(address)));
 }
 
+TEST_F(LinkLabelTest, ARunawayTextIsDrawnInPartButALinkInItOpensItsWholeAddress) {
+    const QString address = "http://a.jp/?q=1&" + QString(12'000, 'x');
+    // What is drawn, and how it ends.
+    const std::pair<QString, QString> cases[] = {
+        {CheckUrlUtil::CheckUrlLink(address), "xx…"},
+        {QString(10'000, 'a') + "<br>後", QString(10'000, 'a') + "…"},
+        {QString(9'997, 'a') + "&amp;bbb", "a…"},
+        {QString("<br>").repeated(20'000), "<br>…"},
+    };
+    for (const auto& [html, end] : cases) {
+        const QString drawn = all<TextRenderer>(&addLabel(html)).at(0)->childItems().at(0)->property("text").toString();
+        EXPECT_TRUE(drawn.endsWith(end)) << end.toStdString();
+    }
+    tapAt(frameOf(*column.items().front()).topLeft() + QPointF(3, 12));
+    EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(address)));
+}
+
 TEST_F(LinkLabelTest, NothingOpensWhileTheNewsScrolls) {
     Label& label = addLabel("<a href='http://a.jp'>ご案内</a>");
     ScreenController::isScroolingForNewsSC = true;

@@ -40,19 +40,32 @@ QString HyperlinkTextRenderer::leafText() const {
     static const QRegularExpression tagOrText(R"(<(/?)(\w+)([^<>]*)>|<?[^<]+|<)");
     QString shown;
     QString address;
-    // Of a runaway text the words are cut short, but never the mark-up, so that a link keeps its whole address.
+    // Of a runaway text only the beginning is drawn, each tag taking room as a character does. Its last words may be
+    // cut short, but never a tag, so that a link keeps its whole address.
     qsizetype room = SHORTENED_LENGTH;
     for (const QRegularExpressionMatch& piece : tagOrText.globalMatch(text())) {
+        if (room <= 0) return shown + "…";
         if (piece.hasCaptured(2)) {
             if (piece.captured(2) == "a") address = addressIn(piece.captured(3));
             shown += shownTag(piece.captured(1), piece.captured(2), piece.captured(3));
-        } else if (room > 0) {
-            QString words = piece.captured();
-            if (words.size() > room) words = words.left(room) + "…";
-            room -= piece.captured().size();
-            // An address that is its own link text holds no entities, whatever follows an "&" in it.
-            shown += words == address ? address.toHtmlEscaped() : words.replace('<', "&lt;");
+            --room;
+            continue;
         }
+        const QString words = piece.captured();
+        QString drawn = words.left(room);
+        // An address that is its own link text holds no entities, whatever follows an "&" in it.
+        if (words == address) {
+            shown += drawn.toHtmlEscaped();
+        } else {
+            // The cut leaves no entity unfinished, which would swallow what follows it.
+            const qsizetype entity = drawn.lastIndexOf('&');
+            if (drawn.size() < words.size() && entity >= 0 && !drawn.sliced(entity).contains(';')) {
+                drawn.truncate(entity);
+            }
+            shown += drawn.replace('<', "&lt;");
+        }
+        if (words.size() > room) return shown + "…";
+        room -= words.size();
     }
     return shown;
 }

@@ -20,6 +20,8 @@ public:
 
     /// Without what is still being composed.
     const QString& text() const { return _text; }
+    /// The same, but as the leaf keeps it: a multi-line one writes every line break as "\n".
+    QString heldText() const { return leafText(); }
     /// Drops what is being composed.
     void setText(const QString& text);
     bool isComposing() const { return !composedText().isEmpty(); }

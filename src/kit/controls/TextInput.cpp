@@ -22,22 +22,18 @@ constexpr qsizetype MAX_EDITED_LENGTH = 40'000;
 /// Stands in the editor for the part of a runaway text that it does not hold.
 constexpr QChar HIDDEN_MARK = u'…';
 
-/// What an edit changed: from `start` up to `before` in the old text, and up to `after` in the new one.
-struct Edit {
-    qsizetype start;
-    qsizetype before;
-    qsizetype after;
-};
+/// Whether a mark stands again at `mark`, as before it was taken out of `before`, after what stood before it then.
+bool isMarkBack(QStringView before, QStringView now, qsizetype mark) {
+    return mark < now.size() && now[mark] == HIDDEN_MARK && now.left(mark) == before.left(mark);
+}
 
-Edit editBetween(const QString& old, const QString& now) {
-    const qsizetype shorter = std::min(old.size(), now.size());
-    qsizetype start = 0;
-    while (start < shorter && old[start] == now[start])
-        ++start;
-    qsizetype kept = 0;
-    while (kept < shorter - start && old[old.size() - 1 - kept] == now[now.size() - 1 - kept])
-        ++kept;
-    return {start, old.size() - kept, now.size() - kept};
+/// Where the mark at `mark` in `old` stands once an edit has made `now` of it, or -1 when the edit took it out. Of the
+/// edits that could have made `now`, one that leaves the mark is taken.
+qsizetype markAfterEdit(QStringView old, QStringView now, qsizetype mark) {
+    const qsizetype moved = mark + now.size() - old.size();
+    if (moved >= 0 && now.mid(moved) == old.mid(mark)) return moved;
+    if (now.left(mark + 1) == old.left(mark + 1)) return mark;
+    return -1;
 }
 
 }  // namespace
@@ -121,26 +117,31 @@ void TextInput::showInEditor() {
     qsizetype shown = std::min(_text.size(), MAX_EDITED_LENGTH);
     if (shown < _text.size() && _text[shown - 1].isHighSurrogate()) --shown;
     _hiddenPart = _text.mid(shown);
-    _hiddenAt = _hiddenPart.isEmpty() ? -1 : shown;
-    _shownText = _hiddenPart.isEmpty() ? _text : _text.left(shown) + HIDDEN_MARK;
-    _editor->setText(_shownText);
+    _editor->setText(_hiddenPart.isEmpty() ? _text : _text.left(shown) + HIDDEN_MARK);
+    // As the editor holds it, which may write line breaks otherwise.
+    _shownText = _editor->heldText();
+    _hiddenAt = _hiddenPart.isEmpty() ? -1 : _shownText.size() - 1;
+    _markedText = {};
 }
 
 void TextInput::editorChanged() {
-    const QString& shown = _editor->text();
+    const QString shown = _editor->heldText();
     if (_hiddenAt >= 0) {
-        const Edit edit = editBetween(_shownText, shown);
-        if (edit.before <= _hiddenAt) {
-            _hiddenAt += edit.after - edit.before;
-        } else if (edit.start <= _hiddenAt) {
-            // The user took out the mark, and with it what it stands for.
-            _hiddenAt = -1;
-            _hiddenPart.clear();
-        }
+        const qsizetype mark = markAfterEdit(_shownText, shown, _hiddenAt);
+        // The user took out the mark, and with it what it stands for, unless an undo puts it back.
+        if (mark < 0) _markedText = {_shownText, _hiddenAt};
+        _hiddenAt = mark;
+    } else if (const auto& [before, at] = _markedText; !_hiddenPart.isEmpty() && isMarkBack(before, shown, at)) {
+        _hiddenAt = at;
     }
     _shownText = shown;
     assign(_text, _hiddenAt < 0 ? shown : shown.left(_hiddenAt) + _hiddenPart + shown.mid(_hiddenAt + 1));
     dispatchEvent(CHANGE);
+    // A long paste is kept whole, but the editor takes no more than ever.
+    if (shown.size() > MAX_EDITED_LENGTH + 1) {
+        QMetaObject::invokeMethod(
+            this, [this] { guarded([this] { showInEditor(); }); }, Qt::QueuedConnection);
+    }
 }
 
 void TextInput::commitIcon() {

@@ -12,7 +12,7 @@ namespace mirea {
 /// and a tap anywhere else takes that away. Every change of the text, also one made by code, raises CHANGE.
 ///
 /// Of a text of runaway length the editor holds the beginning, and a "…" in place of the rest. An edit changes what it
-/// touches: the rest is kept unless the user takes out the "…".
+/// touches: the rest stays unless the user takes out the "…".
 class TextInput : public Control {
 public:
     static constexpr std::string_view STYLE_SEARCH = "kit-search-text-input";
@@ -84,6 +84,8 @@ private:
     /// The end of a runaway text, and where its mark stands in the editor; -1 without one.
     QString _hiddenPart;
     qsizetype _hiddenAt = -1;
+    /// What the editor held, and where the mark stood, before the user took the mark out.
+    std::pair<QString, qsizetype> _markedText;
     Image* _icon = nullptr;
     TextRenderer* _promptRenderer = nullptr;
 };

@@ -69,9 +69,9 @@ void News::allDataLoaded(const NewsItem& item) {
             column.add<Label>("cummon_label_for_html", CheckUrlUtil::CheckUrlLink(text));
         } else {
             column.add<Label>("common_label", text.size() > room ? text.left(room) + "…" : text);
-            // Its own "…" tells of the rest.
-            if (text.size() > room) break;
         }
+        // What ends in a "…" of its own tells of the rest: a text that is cut, or a link that its label cuts.
+        if (text.size() > room && (!isLink || text.size() > SHORTENED_LENGTH)) break;
         room -= text.size();
     }
     addEventListener(SCROLL_START, this, onScrollStart);
