@@ -96,6 +96,33 @@ TEST_F(PersonalInfo, ARegistrationTooLongToShowWholeGoesBackWholeFromBothForms) 
     EXPECT_TRUE(applied.text("name") == name);
 }
 
+TEST_F(PersonalInfo, KeysTypedIntoARegistrationTooLongToEditWholeLandWhereTheyAreTyped) {
+    launch();
+    user.openPersonalInfo();
+    user.fillPersonalInfo();
+    user.confirm();
+    user.send();
+    Record registered = server.last(GENERAL_SCRIPT).fields;
+    const QString name = QString("名").repeated(50'000);
+    const QString address = QString("長").repeated(50'000);
+    registered.merge({{"shimei", name}, {"address", address}});
+    ServerUser(*devServer, UuidController::uuid()).post(GENERAL_SCRIPT, registered);
+
+    user.openPersonalInfo();
+    // One line, and several.
+    for (const auto& [caption, toStart] : {std::pair("氏名", Qt::NoModifier), {"｜住所｜", Qt::ControlModifier}}) {
+        tap(*user.controls<TextInput>(caption).at(0));
+        pressKey(Qt::Key_Home, toStart);
+        type("xyz");
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        type("w");
+    }
+    user.confirm();
+    user.send();
+    EXPECT_TRUE(server.last(GENERAL_SCRIPT).fields.text("shimei") == "w" + name);
+    EXPECT_TRUE(server.last(GENERAL_SCRIPT).fields.text("address") == "w" + address);
+}
+
 TEST_F(PersonalInfo, AnAgentsRegistrationComesBackUnchangedAndInItsMode) {
     launch();
     Settings::current().platform = Settings::IOS;

@@ -79,8 +79,8 @@ TEST_F(TextInputTest, KeepsWhatARunawayTextHasNoRoomForUnlessTheUserTakesItOut) 
 
 TEST_F(TextInputTest, AnEditNextToTheMarkOfARunawayTextKeepsTheRestUntilTheMarkGoes) {
     const QString rest = QString("後").repeated(50'000);
-    // The room of the editor ends in a "…" of the text's own.
-    const QString start = QString(39'999, u'前') + u'…';
+    // What the editor shows ends in a "…" of the text's own.
+    const QString start = QString(TextEditor::SHOWN_LENGTH - 1, u'前') + u'…';
     for (TextInput* input : {line, lines}) {
         const auto pressEnd = [&] { pressKey(Qt::Key_End, input == lines ? Qt::ControlModifier : Qt::NoModifier); };
         input->setText(start + rest);
@@ -111,6 +111,76 @@ TEST_F(TextInputTest, AnEditNextToTheMarkOfARunawayTextKeepsTheRestUntilTheMarkG
     pressKey(Qt::Key_End, Qt::ControlModifier);
     type("!");
     EXPECT_TRUE(lines->text().endsWith(rest + '!'));
+}
+
+TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBringsBackWhatTheMarkStandsFor) {
+    constexpr qsizetype SHOWN = TextEditor::SHOWN_LENGTH;
+    const QString head(SHOWN, u'前');
+    const QString runaway = head + QString(50'000, u'後');
+    const QString pasted = QString("貼").repeated(30'000);
+    // A cut that would split a line break or a character, and a text that the editor shows but for one character.
+    const QString brokenLine = QString(SHOWN - 1, 'a') + "\r\n" + QString(5'000, 'b');
+    const QString pair = QString(SHOWN - 1, 'a') + "𠮷" + QString(5'000, 'b');
+    const QString oneMore(SHOWN + 1, 'a');
+    // The text's own "…" just before the mark.
+    const QString ownMark = head.chopped(1) + u'…' + QString(5'000, u'後');
+    struct Case {
+        const char* name;
+        const QString& text;
+        std::function<void()> edit;
+        QString expected;
+    };
+    for (TextInput* input : {line, lines}) {
+        const Qt::KeyboardModifiers wholeText = input == lines ? Qt::ControlModifier : Qt::NoModifier;
+        const auto toStart = [&] { pressKey(Qt::Key_Home, wholeText); };
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText); };
+        const auto undo = [&] { pressKey(Qt::Key_Z, Qt::ControlModifier); };
+        const auto redo = [&] { pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+        const Case cases[] = {
+            {"keys at the start", runaway, [&] { toStart(), type("xyz"); }, "xyz" + runaway},
+            {"words composed at the start", runaway, [&] { toStart(), type("あい"), type("う"); }, "あいう" + runaway},
+            {"a key undone, and another", runaway, [&] { toStart(), type("x"), undo(), type("z"); }, "z" + runaway},
+            {"a key undone and redone, and another", runaway, [&] { toStart(), type("x"), undo(), redo(), type("y"); },
+             "xy" + runaway},
+            {"a long paste and a key", runaway, [&] { toStart(), paste(pasted), type("y"); }, pasted + "y" + runaway},
+            {"both undone", runaway, [&] { toStart(), paste(pasted), type("y"), undo(), undo(); }, runaway},
+            {"both undone and redone", runaway,
+             [&] { toStart(), paste(pasted), type("y"), undo(), undo(), redo(), redo(); }, pasted + "y" + runaway},
+            {"a \"…\" after the mark", runaway, [&] { toEnd(), type("…"); }, runaway + "…"},
+            {"the mark taken out, and a \"…\"", runaway, [&] { toEnd(), pressKey(Qt::Key_Backspace), type("…"); },
+             head + "…"},
+            {"the mark deleted from before it, undone", runaway,
+             [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), undo(); }, runaway},
+            {"the mark replaced by a \"…\"", runaway,
+             [&] { toEnd(), pressKey(Qt::Key_Left, Qt::ShiftModifier), type("…"); }, head + "…"},
+            {"the mark and what stands before it replaced", runaway,
+             [&] {
+                 toEnd(), pressKey(Qt::Key_Left, Qt::ShiftModifier), pressKey(Qt::Key_Left, Qt::ShiftModifier),
+                     type("z");
+             },
+             head.chopped(1) + "z"},
+            {"the mark taken out after a \"…\" of the text", ownMark, [&] { toEnd(), pressKey(Qt::Key_Backspace); },
+             head.chopped(1) + "…"},
+            {"a key at the cut of a line break", brokenLine, [&] { toStart(), type("x"); }, "x" + brokenLine},
+            {"a key at the cut of a pair of halves", pair, [&] { toStart(), type("x"); }, "x" + pair},
+            {"keys on both sides of the mark", oneMore,
+             [&] { toEnd(), type("b"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Left), type("c"); },
+             QString(SHOWN, 'a') + "cab"},
+            {"all cut and pasted back", runaway,
+             [&] {
+                 pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
+                 EXPECT_TRUE(input->text().isEmpty() && QGuiApplication::clipboard()->text() == runaway);
+                 pressKey(Qt::Key_V, Qt::ControlModifier);
+             },
+             runaway},
+        };
+        for (const auto& [name, text, edit, expected] : cases) {
+            input->setText(text);
+            tap(*input);
+            edit();
+            EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
+        }
+    }
 }
 
 TEST_F(TextInputTest, TheRestrictionHoldsForAllThatTheUserEntersAndNotForCode) {

@@ -28,6 +28,36 @@ bool typesCharacter(const QKeyEvent& key) {
     return !isShortcut && !key.text().isEmpty() && key.text().front().category() != QChar::Other_Control;
 }
 
+/// The part from `start` to `end` of what the leaf held that an edit replaced with `inserted` characters.
+struct Change {
+    qsizetype start;
+    qsizetype end;
+    qsizetype inserted;
+};
+
+/// The change that made `after` of `before`. The leaf leaves the caret at the end of what an edit entered, and the
+/// edit began at the caret or where the selection began, `selectionStart` (-1 where that is not known): that tells
+/// which of two neighbours that are alike, such as a mark and a "…", the user took out. A change that fits no edit is
+/// told by what the texts share.
+Change changeBetween(QStringView before, QStringView after, qsizetype caret, qsizetype selectionStart) {
+    if (const qsizetype end = caret - (after.size() - before.size()); selectionStart >= 0 && end <= before.size()) {
+        const qsizetype start = std::min({selectionStart, caret, end});
+        if (start >= 0 && before.first(start) == after.first(start) && before.sliced(end) == after.sliced(caret)) {
+            return {start, end, caret - start};
+        }
+    }
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == after[start]) {
+        ++start;
+    }
+    qsizetype shared = 0;
+    while (shared < shorter - start && before[before.size() - 1 - shared] == after[after.size() - 1 - shared]) {
+        ++shared;
+    }
+    return {start, before.size() - shared, after.size() - shared - start};
+}
+
 }  // namespace
 
 TextEditor::TextEditor(bool isMultiline)
@@ -49,17 +79,27 @@ TextEditor::TextEditor(bool isMultiline)
     _relays.emplace_back(_leaf, SIGNAL(activeFocusChanged(bool)), [this] { dispatchEvent(FOCUS_CHANGE); });
 }
 
+const QString& TextEditor::text() const {
+    if (std::exchange(_isTextStale, false)) _text = _hidden.whole(_held);
+    return _text;
+}
+
 void TextEditor::setText(const QString& text) {
-    if (text == _text && !isComposing()) return;
+    if (text == this->text() && !isComposing()) return;
     const QScopedValueRollback setting(_isSettingText, true);
     if (isComposing()) {
         QGuiApplication::inputMethod()->reset();
         enter({});
     }
-    _leaf.setProperty("text", text);
+    const HiddenParts::Entered shown = HiddenParts::fit(text, SHOWN_LENGTH);
+    _leaf.setProperty("text", shown.text);
     // A text that is too long for its box shows its beginning.
     if (!isFocused()) _leaf.setProperty("cursorPosition", 0);
-    assign(_text, text);
+    _held = leafText();
+    _hidden.reset(_held, shown.part);
+    _text = text;
+    _isTextStale = false;
+    invalidate();
 }
 
 void TextEditor::setFormat(const TextFormat& format) {
@@ -116,13 +156,66 @@ void TextEditor::touchHandler(const Touch& touch) {
 }
 
 bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) return handleKey(static_cast<QKeyEvent&>(*event));
+    if (_isPassingOn) return false;
+    if (event->type() == QEvent::KeyPress) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (handleKey(key)) return true;
+        const Step step = key.matches(QKeySequence::Undo)   ? Step::Undo
+                          : key.matches(QKeySequence::Redo) ? Step::Redo
+                                                            : Step::Edit;
+        return passOn(key, step, typesCharacter(key) ? key.text() : QString());
+    }
     if (event->type() == QEvent::FocusOut) commitComposition();
-    if (event->type() == QEvent::InputMethod) {
+    if (event->type() == QEvent::InputMethod && !_isSettingText) {
         auto& input = static_cast<QInputMethodEvent&>(*event);
-        input.setCommitString(accepted(input.commitString()), input.replacementStart(), input.replacementLength());
+        const auto [entered, part] = fitted(accepted(input.commitString()), input.replacementLength());
+        input.setCommitString(entered, input.replacementStart(), input.replacementLength());
+        return passOn(input, Step::Edit, entered, part);
     }
     return false;
+}
+
+bool TextEditor::passOn(QEvent& event, Step step, const QString& entered, const std::optional<QString>& part) {
+    const Selection before = selection();
+    {
+        const QScopedValueRollback passing(_isPassingOn, true);
+        QCoreApplication::sendEvent(&_leaf, &event);
+    }
+    follow(before, step, entered, part);
+    return true;
+}
+
+void TextEditor::follow(std::optional<Selection> before, Step step, const QString& entered,
+                        const std::optional<QString>& part) {
+    const QString held = leafText();
+    if (held == _held) {
+        // The user may have put in place of a selection what it held, such as a "…" in place of a mark.
+        const Selection now = selection();
+        const bool isReplaced = before && before->start < before->end && now.start == now.end &&
+                                now.end == before->end &&
+                                entered == QStringView(held).sliced(before->start, before->end - before->start);
+        if (!isReplaced || step != Step::Edit) return;
+    }
+    const bool isFollowed = (step == Step::Undo && _hidden.undo(held)) || (step == Step::Redo && _hidden.redo(held));
+    if (!isFollowed) {
+        const qsizetype selectionStart = before && step == Step::Edit ? before->start : -1;
+        const auto [start, end, inserted] =
+            changeBetween(_held, held, _leaf.property("cursorPosition").toInt(), selectionStart);
+        _hidden.edit(held, start, end, inserted, part);
+    }
+    _held = held;
+    _isTextStale = true;
+    invalidate();
+    dispatchEvent(CHANGE);
+}
+
+HiddenParts::Entered TextEditor::fitted(const QString& commit, qsizetype replaced) const {
+    const auto [start, end] = selection();
+    return HiddenParts::fit(commit, ROOM - (_held.size() - (end - start) - replaced));
+}
+
+TextEditor::Selection TextEditor::selection() const {
+    return {_leaf.property("selectionStart").toInt(), _leaf.property("selectionEnd").toInt()};
 }
 
 QString TextEditor::leafText() const {
@@ -133,9 +226,8 @@ QString TextEditor::leafText() const {
 }
 
 void TextEditor::leafTextChanged() {
-    if (_isSettingText || leafText() == _text) return;
-    assign(_text, leafText());
-    dispatchEvent(CHANGE);
+    // The leaf changes its text only for the events that it is passed on, but for a change that it makes of itself.
+    if (!_isSettingText && !_isPassingOn) follow(std::nullopt, Step::Edit, {}, {});
 }
 
 QString TextEditor::accepted(QString text) const {
@@ -156,7 +248,7 @@ void TextEditor::commitComposition() {
     if (isComposing()) enter(composedText());
 }
 
-bool TextEditor::handleKey(const QKeyEvent& key) {
+bool TextEditor::handleKey(QKeyEvent& key) {
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
         passFocusOn(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
     } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -164,11 +256,22 @@ bool TextEditor::handleKey(const QKeyEvent& key) {
         _isMultiline ? enter("\n") : clearFocus();
     } else if (key.matches(QKeySequence::Paste)) {
         enter(QGuiApplication::clipboard()->text());
+    } else if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut)) {
+        return copyWhole(key);
     } else if (typesCharacter(key) && accepted(key.text()) != key.text()) {
         enter(key.text());
     } else {
         return false;
     }
+    return true;
+}
+
+bool TextEditor::copyWhole(QKeyEvent& key) {
+    const auto [start, end] = selection();
+    if (!_hidden.hasMarkIn(start, end)) return false;
+    const QString whole = _hidden.whole(_held, start, end);
+    passOn(key, Step::Edit);
+    QGuiApplication::clipboard()->setText(whole);
     return true;
 }
 

@@ -16,26 +16,6 @@ bool keepsFocus(const QObject* grabber) {
     return grabber && (grabber->property(IS_INPUT).toBool() || grabber->property("dragging").toBool());
 }
 
-/// An editor takes a long text whole, but one of runaway length would take a second for each key, and minutes to be
-/// set at all.
-constexpr qsizetype MAX_EDITED_LENGTH = 40'000;
-/// Stands in the editor for the part of a runaway text that it does not hold.
-constexpr QChar HIDDEN_MARK = u'…';
-
-/// Whether a mark stands again at `mark`, as before it was taken out of `before`, after what stood before it then.
-bool isMarkBack(QStringView before, QStringView now, qsizetype mark) {
-    return mark < now.size() && now[mark] == HIDDEN_MARK && now.left(mark) == before.left(mark);
-}
-
-/// Where the mark at `mark` in `old` stands once an edit has made `now` of it, or -1 when the edit took it out. Of the
-/// edits that could have made `now`, one that leaves the mark is taken.
-qsizetype markAfterEdit(QStringView old, QStringView now, qsizetype mark) {
-    const qsizetype moved = mark + now.size() - old.size();
-    if (moved >= 0 && now.mid(moved) == old.mid(mark)) return moved;
-    if (now.left(mark + 1) == old.left(mark + 1)) return mark;
-    return -1;
-}
-
 }  // namespace
 
 TextInput::TextInput(QString text) : _text(std::move(text)) {
@@ -44,15 +24,19 @@ TextInput::TextInput(QString text) : _text(std::move(text)) {
 }
 
 void TextInput::setText(const QString& text) {
-    const bool changes = text != _text;
-    assign(_text, text);
-    if (_editor) showInEditor();
+    const bool changes = text != this->text();
+    _text = text;
+    if (_editor) _editor->setText(text);
+    invalidate();
     if (changes) dispatchEvent(CHANGE);
 }
 
 void TextInput::setMultiline(bool multiline) {
     if (multiline == (_scroller != nullptr)) return;
-    if (_editor) std::exchange(_editor, nullptr)->dispose();
+    if (_editor) {
+        _text = _editor->text();
+        std::exchange(_editor, nullptr)->dispose();
+    }
     if (_scroller) std::exchange(_scroller, nullptr)->dispose();
     if (multiline) _scroller = &addPart<ScrollContainer>();
     invalidate();
@@ -107,41 +91,15 @@ void TextInput::createEditor() {
     _editor->setAnchors(Anchors::fill());
     // The font first: a text set before it would be laid out once more, in the default font and its fallbacks.
     _editor->setFormat(_formats.pick(currentState()));
-    showInEditor();
+    _editor->setText(_text);
     _editor->onChange(this, &TextInput::editorChanged);
     _editor->addEventListener(TextEditor::FOCUS_CHANGE, this, &TextInput::focusChanged);
     _editor->addEventListener(TextEditor::CARET_CHANGE, this, &TextInput::caretChanged);
 }
 
-void TextInput::showInEditor() {
-    qsizetype shown = std::min(_text.size(), MAX_EDITED_LENGTH);
-    if (shown < _text.size() && _text[shown - 1].isHighSurrogate()) --shown;
-    _hiddenPart = _text.mid(shown);
-    _editor->setText(_hiddenPart.isEmpty() ? _text : _text.left(shown) + HIDDEN_MARK);
-    // As the editor holds it, which may write line breaks otherwise.
-    _shownText = _editor->heldText();
-    _hiddenAt = _hiddenPart.isEmpty() ? -1 : _shownText.size() - 1;
-    _markedText = {};
-}
-
 void TextInput::editorChanged() {
-    const QString shown = _editor->heldText();
-    if (_hiddenAt >= 0) {
-        const qsizetype mark = markAfterEdit(_shownText, shown, _hiddenAt);
-        // The user took out the mark, and with it what it stands for, unless an undo puts it back.
-        if (mark < 0) _markedText = {_shownText, _hiddenAt};
-        _hiddenAt = mark;
-    } else if (const auto& [before, at] = _markedText; !_hiddenPart.isEmpty() && isMarkBack(before, shown, at)) {
-        _hiddenAt = at;
-    }
-    _shownText = shown;
-    assign(_text, _hiddenAt < 0 ? shown : shown.left(_hiddenAt) + _hiddenPart + shown.mid(_hiddenAt + 1));
+    invalidate();
     dispatchEvent(CHANGE);
-    // A long paste is kept whole, but the editor takes no more than ever.
-    if (shown.size() > MAX_EDITED_LENGTH + 1) {
-        QMetaObject::invokeMethod(
-            this, [this] { guarded([this] { showInEditor(); }); }, Qt::QueuedConnection);
-    }
 }
 
 void TextInput::commitIcon() {
@@ -155,7 +113,7 @@ void TextInput::commitPrompt() {
     if (!_promptRenderer) _promptRenderer = &addPart<TextRenderer>();
     _promptRenderer->setFormat(_promptFormats.pick(currentState()));
     _promptRenderer->setText(_prompt);
-    _promptRenderer->setShown(_text.isEmpty() && !_editor->isComposing());
+    _promptRenderer->setShown(_editor->isEmpty() && !_editor->isComposing());
 }
 
 void TextInput::focusChanged() {

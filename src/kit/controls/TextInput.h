@@ -11,8 +11,7 @@ namespace mirea {
 /// A box in which the user enters one line of text or, if its look says so, several. A tap on it gives it the focus,
 /// and a tap anywhere else takes that away. Every change of the text, also one made by code, raises CHANGE.
 ///
-/// Of a text of runaway length the editor holds the beginning, and a "…" in place of the rest. An edit changes what it
-/// touches: the rest stays unless the user takes out the "…".
+/// Of a text of runaway length the box shows the beginning, and a "…" in place of the rest (TextEditor).
 class TextInput : public Control {
 public:
     static constexpr std::string_view STYLE_SEARCH = "kit-search-text-input";
@@ -20,7 +19,7 @@ public:
     explicit TextInput(QString text = {});
 
     /// Exactly what was set or typed.
-    const QString& text() const { return _text; }
+    const QString& text() const { return _editor ? _editor->text() : _text; }
     /// Takes any text, whatever the restriction.
     void setText(const QString& text);
     /// The characters that the user may enter, such as "0-9"; "" for any.
@@ -57,8 +56,6 @@ protected:
 
 private:
     void createEditor();
-    /// Gives the editor `_text`, or as much of it as it can take.
-    void showInEditor();
     void editorChanged();
     void commitIcon();
     void commitPrompt();
@@ -67,6 +64,7 @@ private:
     void caretChanged();
     void reveal();
 
+    /// The text until the editor is made, which then holds it.
     QString _text;
     QString _restrict;
     QString _prompt;
@@ -79,13 +77,6 @@ private:
 
     ScrollContainer* _scroller = nullptr;
     TextEditor* _editor = nullptr;
-    /// What the editor was last known to hold.
-    QString _shownText;
-    /// The end of a runaway text, and where its mark stands in the editor; -1 without one.
-    QString _hiddenPart;
-    qsizetype _hiddenAt = -1;
-    /// What the editor held, and where the mark stood, before the user took the mark out.
-    std::pair<QString, qsizetype> _markedText;
     Image* _icon = nullptr;
     TextRenderer* _promptRenderer = nullptr;
 };
