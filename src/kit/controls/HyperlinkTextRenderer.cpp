@@ -28,6 +28,30 @@ QString shownTag(const QString& slash, const QString& name, const QString& attri
     return address.isEmpty() ? QString() : "<a href=\"" + QUrl::toPercentEncoding(address) + "\">";
 }
 
+/// Words as the leaf is given them, of which the first `room` characters are drawn. An entity that the cut splits is
+/// left out whole. An "&" that begins no entity stands for itself, and is encoded: the leaf would read it as the start
+/// of one, and swallow the rest of the text if neither ";" nor a space follows.
+QString shownWords(const QString& words, qsizetype room) {
+    static const QRegularExpression ampersand("&(?:(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[Xx][0-9A-Fa-f]+);)?");
+    QString shown;
+    qsizetype end = std::min(room, words.size());
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : ampersand.globalMatch(words)) {
+        if (match.capturedStart() >= end) break;
+        shown += QStringView(words).sliced(copied, match.capturedStart() - copied);
+        copied = match.capturedEnd();
+        if (match.capturedLength() == 1) {
+            shown += "&amp;";
+        } else if (match.capturedEnd() <= end) {
+            shown += match.capturedView();
+        } else {
+            end = copied = match.capturedStart();
+        }
+    }
+    shown += QStringView(words).sliced(copied, end - copied);
+    return shown.replace('<', "&lt;");
+}
+
 }  // namespace
 
 HyperlinkTextRenderer::HyperlinkTextRenderer() {
@@ -52,18 +76,8 @@ QString HyperlinkTextRenderer::leafText() const {
             continue;
         }
         const QString words = piece.captured();
-        QString drawn = words.left(room);
         // An address that is its own link text holds no entities, whatever follows an "&" in it.
-        if (words == address) {
-            shown += drawn.toHtmlEscaped();
-        } else {
-            // The cut leaves no entity unfinished, which would swallow what follows it.
-            const qsizetype entity = drawn.lastIndexOf('&');
-            if (drawn.size() < words.size() && entity >= 0 && !drawn.sliced(entity).contains(';')) {
-                drawn.truncate(entity);
-            }
-            shown += drawn.replace('<', "&lt;");
-        }
+        shown += words == address ? words.left(room).toHtmlEscaped() : shownWords(words, room);
         if (words.size() > room) return shown + "…";
         room -= words.size();
     }
