@@ -47,6 +47,8 @@ TEST_F(LinkLabelTest, ARunawayTextIsDrawnInPartButALinkInItOpensItsWholeAddress)
         {QString("<br>").repeated(20'000), "<br>…"},
         // An "&" that begins no entity.
         {"Tom & Jerry " + QString(20'000, 'x'), "x…"},
+        // Only closing tags are left out, and they draw nothing.
+        {CheckUrlUtil::CheckUrlLink("http://a.jp/" + QString(9'986, 'x')), "xx"},
     };
     for (const auto& [html, end] : cases) {
         const QString drawn = all<TextRenderer>(&addLabel(html)).at(0)->childItems().at(0)->property("text").toString();

@@ -28,6 +28,11 @@ QString shownTag(const QString& slash, const QString& name, const QString& attri
     return address.isEmpty() ? QString() : "<a href=\"" + QUrl::toPercentEncoding(address) + "\">";
 }
 
+/// Whether a tag draws something of its own, a line break, where the others only start or end a look.
+bool drawsItself(const QString& name) {
+    return name == "br" || name == "p";
+}
+
 /// Words as the leaf is given them, of which the first `room` characters are drawn. An entity that the cut splits is
 /// left out whole. An "&" that begins no entity stands for itself, and is encoded: the leaf would read it as the start
 /// of one, and swallow the rest of the text if neither ";" nor a space follows.
@@ -68,8 +73,13 @@ QString HyperlinkTextRenderer::leafText() const {
     // cut short, but never a tag, so that a link keeps its whole address.
     qsizetype room = SHORTENED_LENGTH;
     for (const QRegularExpressionMatch& piece : tagOrText.globalMatch(text())) {
-        if (room <= 0) return shown + "…";
-        if (piece.hasCaptured(2)) {
+        const bool isTag = piece.hasCaptured(2);
+        if (room <= 0) {
+            // A tag that is left open closes by itself. A "…" stands only for what would draw something.
+            if (isTag && !drawsItself(piece.captured(2))) continue;
+            return shown + "…";
+        }
+        if (isTag) {
             if (piece.captured(2) == "a") address = addressIn(piece.captured(3));
             shown += shownTag(piece.captured(1), piece.captured(2), piece.captured(3));
             --room;
