@@ -57,27 +57,25 @@ QString shownWords(const QString& words, qsizetype room) {
     return shown.replace('<', "&lt;");
 }
 
-}  // namespace
+/// What the leaf is given of a text, and whether it leaves out something that would be drawn.
+struct Drawn {
+    QString text;
+    bool isPartial = false;
+};
 
-HyperlinkTextRenderer::HyperlinkTextRenderer() {
-    leaf().setProperty("textFormat", STYLED_TEXT);
-    leaf().setProperty("linkColor", QColor(LINK_COLOR));
-    setTouchable(true);
-}
-
-QString HyperlinkTextRenderer::leafText() const {
+Drawn drawnOf(const QString& html) {
     static const QRegularExpression tagOrText(R"(<(/?)(\w+)([^<>]*)>|<?[^<]+|<)");
     QString shown;
     QString address;
     // Of a runaway text only the beginning is drawn, each tag taking room as a character does. Its last words may be
     // cut short, but never a tag, so that a link keeps its whole address.
     qsizetype room = SHORTENED_LENGTH;
-    for (const QRegularExpressionMatch& piece : tagOrText.globalMatch(text())) {
+    for (const QRegularExpressionMatch& piece : tagOrText.globalMatch(html)) {
         const bool isTag = piece.hasCaptured(2);
         if (room <= 0) {
             // A tag that is left open closes by itself. A "…" stands only for what would draw something.
             if (isTag && !drawsItself(piece.captured(2))) continue;
-            return shown + "…";
+            return {shown + "…", true};
         }
         if (isTag) {
             if (piece.captured(2) == "a") address = addressIn(piece.captured(3));
@@ -88,10 +86,26 @@ QString HyperlinkTextRenderer::leafText() const {
         const QString words = piece.captured();
         // An address that is its own link text holds no entities, whatever follows an "&" in it.
         shown += words == address ? words.left(room).toHtmlEscaped() : shownWords(words, room);
-        if (words.size() > room) return shown + "…";
+        if (words.size() > room) return {shown + "…", true};
         room -= words.size();
     }
-    return shown;
+    return {shown};
+}
+
+}  // namespace
+
+HyperlinkTextRenderer::HyperlinkTextRenderer() {
+    leaf().setProperty("textFormat", STYLED_TEXT);
+    leaf().setProperty("linkColor", QColor(LINK_COLOR));
+    setTouchable(true);
+}
+
+bool HyperlinkTextRenderer::drawsInPart(const QString& text) {
+    return drawnOf(text).isPartial;
+}
+
+QString HyperlinkTextRenderer::leafText() const {
+    return drawnOf(text()).text;
 }
 
 void HyperlinkTextRenderer::touchHandler(const Touch& touch) {
