@@ -214,19 +214,36 @@ TEST(NewsText, IsSplitAtItsWebAddresses) {
 }
 
 TEST_F(TopPage, ARunawayNewsTextIsDrawnInPartButALinkInItLeadsToItsWholeAddress) {
-    // A link that the cut would have split, and one longer than what a label draws.
-    for (const QString& address : {"http://a.jp/" + QString(40, 'x'), "http://a.jp/" + QString(12'000, 'x')}) {
-        openNews(QString(9'990, u'文') + address + QString(100'000, u'行'));
+    const auto link = [](qsizetype length) { return "http://a.jp/" + QString(length - 12, 'x'); };
+    struct Case {
+        QString before;
+        QString address;
+        QString after;
+        bool isCut;
+    };
+    // A link that the cut would have split, one longer than what a label draws, and ones about as long as that, whose
+    // label may cut them for their tags.
+    const Case cases[] = {
+        {QString(9'990, u'文'), link(52), QString(100'000, u'行'), true},
+        {QString(9'990, u'文'), link(12'012), QString(100'000, u'行'), true},
+        {"", link(9'998), "", false},
+        {"", link(9'998), "行行行", true},
+        {"", link(9'999), "行行行", true},
+        {"", link(10'000), "行行行", true},
+        {"", link(10'010), "行行行", true},
+    };
+    for (const auto& [before, address, after, isCut] : cases) {
+        openNews(before + address + after);
         tap(LINK);
         EXPECT_THAT(std::exchange(device.openedUrls, {}), ElementsAre(QUrl(address)));
-        // The last text drawn, and only that, ends in a "…".
+        // The last text drawn, and only that, ends in a "…" where anything is left out.
         QStringList drawn;
         for (const TextRenderer* text : all<TextRenderer>(&find<AbstractSC>(LINK).content())) {
             drawn << text->childItems().at(0)->property("text").toString();
         }
         const auto endsCut = [](const QString& text) { return text.endsWith(u'…'); };
-        EXPECT_EQ(std::ranges::count_if(drawn, endsCut), 1);
-        EXPECT_TRUE(endsCut(drawn.last()));
+        EXPECT_EQ(std::ranges::count_if(drawn, endsCut), isCut ? 1 : 0) << address.size();
+        EXPECT_EQ(endsCut(drawn.last()), isCut) << address.size();
     }
 }
 

@@ -45,6 +45,10 @@ TEST_F(LinkLabelTest, ARunawayTextIsDrawnInPartButALinkInItOpensItsWholeAddress)
         {QString(10'000, 'a') + "<br>後", QString(10'000, 'a') + "…"},
         {QString(9'997, 'a') + "&amp;bbb", "a…"},
         {QString("<br>").repeated(20'000), "<br>…"},
+        // An "&" that begins no entity.
+        {"Tom & Jerry " + QString(20'000, 'x'), "x…"},
+        // Only closing tags are left out, and they draw nothing.
+        {CheckUrlUtil::CheckUrlLink("http://a.jp/" + QString(9'986, 'x')), "xx"},
     };
     for (const auto& [html, end] : cases) {
         const QString drawn = all<TextRenderer>(&addLabel(html)).at(0)->childItems().at(0)->property("text").toString();
@@ -52,6 +56,23 @@ TEST_F(LinkLabelTest, ARunawayTextIsDrawnInPartButALinkInItOpensItsWholeAddress)
     }
     tapAt(frameOf(*column.items().front()).topLeft() + QPointF(3, 12));
     EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(address)));
+}
+
+TEST_F(LinkLabelTest, AnAmpersandIsDrawnAsItIsUnlessItBeginsAnEntityAndOnlyAnEntityThatTheCutSplitsIsLeftOut) {
+    // Tags take room and draw nothing, so that the cut falls after twelve characters and what is drawn fits a line.
+    const QString tags = QString("<u></u>").repeated(4'994);
+    // What is drawn.
+    const std::pair<QString, QString> cases[] = {
+        {"Tom &<u>Jerry</u>", "Tom &Jerry"},
+        {tags + "Tom & Jerry and Spike", "Tom & Jerry …"},
+        {tags + "Tom &" + QString(20, 'x'), "Tom &xxxxxxx…"},
+        {tags + "Tom&Jerry&amp;", "Tom&Jerry…"},
+        {tags + "T&#38;&#x26;J", "T&&…"},
+    };
+    for (const auto& [html, drawn] : cases) {
+        EXPECT_NEAR(frameOf(addLabel(html)).width(), frameOf(column.add<Label>("common_label", drawn)).width(), 1)
+            << drawn.toStdString();
+    }
 }
 
 TEST_F(LinkLabelTest, NothingOpensWhileTheNewsScrolls) {

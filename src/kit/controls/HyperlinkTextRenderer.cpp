@@ -28,6 +28,70 @@ QString shownTag(const QString& slash, const QString& name, const QString& attri
     return address.isEmpty() ? QString() : "<a href=\"" + QUrl::toPercentEncoding(address) + "\">";
 }
 
+/// Whether a tag draws something of its own, a line break, where the others only start or end a look.
+bool drawsItself(const QString& name) {
+    return name == "br" || name == "p";
+}
+
+/// Words as the leaf is given them, of which the first `room` characters are drawn. An entity that the cut splits is
+/// left out whole. An "&" that begins no entity stands for itself, and is encoded: the leaf would read it as the start
+/// of one, and swallow the rest of the text if neither ";" nor a space follows.
+QString shownWords(const QString& words, qsizetype room) {
+    static const QRegularExpression ampersand("&(?:(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[Xx][0-9A-Fa-f]+);)?");
+    QString shown;
+    qsizetype end = std::min(room, words.size());
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : ampersand.globalMatch(words)) {
+        if (match.capturedStart() >= end) break;
+        shown += QStringView(words).sliced(copied, match.capturedStart() - copied);
+        copied = match.capturedEnd();
+        if (match.capturedLength() == 1) {
+            shown += "&amp;";
+        } else if (match.capturedEnd() <= end) {
+            shown += match.capturedView();
+        } else {
+            end = copied = match.capturedStart();
+        }
+    }
+    shown += QStringView(words).sliced(copied, end - copied);
+    return shown.replace('<', "&lt;");
+}
+
+/// What the leaf is given of a text, and whether it leaves out something that would be drawn.
+struct Drawn {
+    QString text;
+    bool isPartial = false;
+};
+
+Drawn drawnOf(const QString& html) {
+    static const QRegularExpression tagOrText(R"(<(/?)(\w+)([^<>]*)>|<?[^<]+|<)");
+    QString shown;
+    QString address;
+    // Of a runaway text only the beginning is drawn, each tag taking room as a character does. Its last words may be
+    // cut short, but never a tag, so that a link keeps its whole address.
+    qsizetype room = SHORTENED_LENGTH;
+    for (const QRegularExpressionMatch& piece : tagOrText.globalMatch(html)) {
+        const bool isTag = piece.hasCaptured(2);
+        if (room <= 0) {
+            // A tag that is left open closes by itself. A "…" stands only for what would draw something.
+            if (isTag && !drawsItself(piece.captured(2))) continue;
+            return {shown + "…", true};
+        }
+        if (isTag) {
+            if (piece.captured(2) == "a") address = addressIn(piece.captured(3));
+            shown += shownTag(piece.captured(1), piece.captured(2), piece.captured(3));
+            --room;
+            continue;
+        }
+        const QString words = piece.captured();
+        // An address that is its own link text holds no entities, whatever follows an "&" in it.
+        shown += words == address ? words.left(room).toHtmlEscaped() : shownWords(words, room);
+        if (words.size() > room) return {shown + "…", true};
+        room -= words.size();
+    }
+    return {shown};
+}
+
 }  // namespace
 
 HyperlinkTextRenderer::HyperlinkTextRenderer() {
@@ -36,38 +100,12 @@ HyperlinkTextRenderer::HyperlinkTextRenderer() {
     setTouchable(true);
 }
 
+bool HyperlinkTextRenderer::drawsInPart(const QString& text) {
+    return drawnOf(text).isPartial;
+}
+
 QString HyperlinkTextRenderer::leafText() const {
-    static const QRegularExpression tagOrText(R"(<(/?)(\w+)([^<>]*)>|<?[^<]+|<)");
-    QString shown;
-    QString address;
-    // Of a runaway text only the beginning is drawn, each tag taking room as a character does. Its last words may be
-    // cut short, but never a tag, so that a link keeps its whole address.
-    qsizetype room = SHORTENED_LENGTH;
-    for (const QRegularExpressionMatch& piece : tagOrText.globalMatch(text())) {
-        if (room <= 0) return shown + "…";
-        if (piece.hasCaptured(2)) {
-            if (piece.captured(2) == "a") address = addressIn(piece.captured(3));
-            shown += shownTag(piece.captured(1), piece.captured(2), piece.captured(3));
-            --room;
-            continue;
-        }
-        const QString words = piece.captured();
-        QString drawn = words.left(room);
-        // An address that is its own link text holds no entities, whatever follows an "&" in it.
-        if (words == address) {
-            shown += drawn.toHtmlEscaped();
-        } else {
-            // The cut leaves no entity unfinished, which would swallow what follows it.
-            const qsizetype entity = drawn.lastIndexOf('&');
-            if (drawn.size() < words.size() && entity >= 0 && !drawn.sliced(entity).contains(';')) {
-                drawn.truncate(entity);
-            }
-            shown += drawn.replace('<', "&lt;");
-        }
-        if (words.size() > room) return shown + "…";
-        room -= words.size();
-    }
-    return shown;
+    return drawnOf(text()).text;
 }
 
 void HyperlinkTextRenderer::touchHandler(const Touch& touch) {

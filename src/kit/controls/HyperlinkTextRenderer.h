@@ -10,6 +10,9 @@ class HyperlinkTextRenderer : public TextRenderer {
 public:
     HyperlinkTextRenderer();
 
+    /// Whether only the beginning of this text is drawn, ending in "…": something that it draws is left out.
+    static bool drawsInPart(const QString& text);
+
 protected:
     QString leafText() const override;
     void touchHandler(const Touch& touch) override;

@@ -1,5 +1,6 @@
 #include "screens/search/News.h"
 
+#include "kit/controls/HyperlinkTextRenderer.h"
 #include "kit/controls/ImageLoader.h"
 #include "kit/display/shortened.h"
 #include "screens/ScreenController.h"
@@ -65,13 +66,15 @@ void News::allDataLoaded(const NewsItem& item) {
             column.add<Label>("common_label", "…");
             break;
         }
+        // What ends in a "…" of its own tells of the rest: a text that is cut, or a link that its label draws in part.
         if (isLink) {
-            column.add<Label>("cummon_label_for_html", CheckUrlUtil::CheckUrlLink(text));
+            const QString html = CheckUrlUtil::CheckUrlLink(text);
+            column.add<Label>("cummon_label_for_html", html);
+            if (HyperlinkTextRenderer::drawsInPart(html)) break;
         } else {
             column.add<Label>("common_label", text.size() > room ? text.left(room) + "…" : text);
+            if (text.size() > room) break;
         }
-        // What ends in a "…" of its own tells of the rest: a text that is cut, or a link that its label cuts.
-        if (text.size() > room && (!isLink || text.size() > SHORTENED_LENGTH)) break;
         room -= text.size();
     }
     addEventListener(SCROLL_START, this, onScrollStart);
