@@ -20,6 +20,8 @@ struct Figure {
 
 using Figures = std::vector<Figure>;
 
+constexpr double FRAME_MS = 1000.0 / 60;
+
 /// The time until the top page shows and the peak memory there, of the built program seen from outside.
 Figures launchFigures();
 /// The slowest screen to build and lay out: when a process first shows it, and later. Each is given without and with
@@ -29,6 +31,8 @@ Figures screenFigures();
 Figures longListFigures();
 /// The memory after many rounds along the main road.
 Figures roundFigures();
+/// The time from a key to its frame, in inputs that hold a text of runaway length.
+Figures typingFigures();
 /// The frames that are drawn while nothing happens.
 Figures idleFigures();
 

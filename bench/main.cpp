@@ -22,7 +22,7 @@ struct Group {
 
 constexpr Group GROUPS[] = {
     {"launch", launchFigures}, {"screens", screenFigures}, {"long-list", longListFigures},
-    {"rounds", roundFigures},  {"idle", idleFigures},
+    {"rounds", roundFigures},  {"typing", typingFigures},  {"idle", idleFigures},
 };
 
 constexpr auto ROW = "%-72s %10s   %-22s %10s %6s %6s  %s\n";

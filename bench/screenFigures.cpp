@@ -11,7 +11,6 @@
 namespace mirea {
 namespace {
 
-constexpr double FRAME_MS = 1000.0 / 60;
 constexpr int PROCESSES = 5;
 constexpr int TOURS = 2;
 
