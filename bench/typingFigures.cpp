@@ -13,25 +13,29 @@ namespace mirea {
 namespace {
 
 constexpr auto REGISTRATION_SCRIPT = "user_data_regist.php";
-constexpr qsizetype RUNAWAY_LENGTH = 60'000;
+constexpr qsizetype REGISTERED_LENGTH = 60'000;
+constexpr qsizetype PASTED_LENGTH = 1'000'000;
 // The server takes a megabyte at most, and a kanji is sent as nine bytes.
-const QString RUNAWAY_NAME(RUNAWAY_LENGTH, u'名');
-const QString RUNAWAY_ADDRESS = QString("Midori 1-2 ").repeated(RUNAWAY_LENGTH / 11);
+const QString NAME(REGISTERED_LENGTH, u'名');
+const QString ADDRESS = QString("Midori 1-2 ").repeated(REGISTERED_LENGTH / 11);
+const QString PASTED_NAME(PASTED_LENGTH, u'貼');
+const QString PASTED_ADDRESS = QString("Wakaba 3-4 ").repeated(PASTED_LENGTH / 11);
 
-/// Registers a name and an address of runaway length, and opens the form that they prefill. A paste of as much again
-/// at the start of each fills its editor as full as it gets.
+/// Registers a name and an address of runaway length, and opens the form that they prefill. A paste of a million
+/// characters at the start of each fills its editor as full as it gets.
 void openRunawayRegistration(TimedApp& app, Applicant& user) {
     user.openPersonalInfo();
     user.fillPersonalInfo();
     user.confirm();
     user.send();
     Record registered = app.server.last(REGISTRATION_SCRIPT).fields;
-    registered.merge({{"shimei", RUNAWAY_NAME}, {"address", RUNAWAY_ADDRESS}});
+    registered.merge({{"shimei", NAME}, {"address", ADDRESS}});
     ServerUser(*app.devServer, UuidController::uuid()).post(REGISTRATION_SCRIPT, registered);
     user.openPersonalInfo();
-    for (const auto& [caption, text] : {std::pair("氏名", RUNAWAY_NAME), {"｜住所｜", RUNAWAY_ADDRESS}}) {
+    for (const auto& [caption, text, isMultiline] :
+         {std::tuple("氏名", PASTED_NAME, false), {"｜住所｜", PASTED_ADDRESS, true}}) {
         app.tap(*user.controls<TextInput>(caption).at(0));
-        app.pressKey(Qt::Key_Home, Qt::ControlModifier);
+        app.pressKey(Qt::Key_Home, isMultiline ? Qt::ControlModifier : Qt::NoModifier);
         QGuiApplication::clipboard()->setText(text);
         app.pressKey(Qt::Key_V, Qt::ControlModifier);
     }
@@ -64,13 +68,13 @@ Figures typingFigures() {
     int keysInAddress = 0;
     const auto [inName, inAddress] = compareTimes([&] { return keyToFrame(app, name, false, keysInName); },
                                                   [&] { return keyToFrame(app, address, true, keysInAddress); });
-    if (name.text() != QString(keysInName, 'x') + RUNAWAY_NAME + RUNAWAY_NAME ||
-        address.text() != QString(keysInAddress, 'x') + RUNAWAY_ADDRESS + RUNAWAY_ADDRESS) {
+    if (name.text() != QString(keysInName, 'x') + PASTED_NAME + NAME ||
+        address.text() != QString(keysInAddress, 'x') + PASTED_ADDRESS + ADDRESS) {
         throw std::runtime_error("The keys did not land where they were typed");
     }
-    return {
-        {"a key at the start of a 60,000-character name, to its frame", inName, "a frame at 60 Hz", FRAME_MS, "ms", 1},
-        {"the same in a 60,000-character address of several lines", inAddress, "a frame at 60 Hz", FRAME_MS, "ms", 1}};
+    return {{"a key at the start of a name of a million characters, to its frame", inName, "a frame at 60 Hz", FRAME_MS,
+             "ms", 1},
+            {"the same in an address of several lines", inAddress, "a frame at 60 Hz", FRAME_MS, "ms", 1}};
 }
 
 }  // namespace mirea

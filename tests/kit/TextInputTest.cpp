@@ -118,10 +118,10 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
     const QString head(SHOWN, u'前');
     const QString runaway = head + QString(50'000, u'後');
     const QString pasted = QString("貼").repeated(30'000);
-    // A cut that would split a line break or a character, and a text that the editor shows but for one character.
+    // A cut that would split a line break or a character, and the shortest text that the editor does not show whole.
     const QString brokenLine = QString(SHOWN - 1, 'a') + "\r\n" + QString(5'000, 'b');
     const QString pair = QString(SHOWN - 1, 'a') + "𠮷" + QString(5'000, 'b');
-    const QString oneMore(SHOWN + 1, 'a');
+    const QString twoMore(SHOWN + 2, 'a');
     // The text's own "…" just before the mark.
     const QString ownMark = head.chopped(1) + u'…' + QString(5'000, u'後');
     struct Case {
@@ -149,6 +149,8 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
             {"a \"…\" after the mark", runaway, [&] { toEnd(), type("…"); }, runaway + "…"},
             {"the mark taken out, and a \"…\"", runaway, [&] { toEnd(), pressKey(Qt::Key_Backspace), type("…"); },
              head + "…"},
+            {"the mark deleted from before it, and a \"…\"", runaway,
+             [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), type("…"); }, head + "…"},
             {"the mark deleted from before it, undone", runaway,
              [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), undo(); }, runaway},
             {"the mark replaced by a \"…\"", runaway,
@@ -163,9 +165,9 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
              head.chopped(1) + "…"},
             {"a key at the cut of a line break", brokenLine, [&] { toStart(), type("x"); }, "x" + brokenLine},
             {"a key at the cut of a pair of halves", pair, [&] { toStart(), type("x"); }, "x" + pair},
-            {"keys on both sides of the mark", oneMore,
+            {"keys on both sides of the mark", twoMore,
              [&] { toEnd(), type("b"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Left), type("c"); },
-             QString(SHOWN, 'a') + "cab"},
+             QString(SHOWN, 'a') + "caab"},
             {"all cut and pasted back", runaway,
              [&] {
                  pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
@@ -181,6 +183,101 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
             EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
         }
     }
+}
+
+TEST_F(TextInputTest, AnEditAfterAnUndoThatSelectsWhatItBringsBackActsOnThatSelection) {
+    const QString head(TextEditor::SHOWN_LENGTH, u'前');
+    const QString runaway = head + QString(5'000, u'後');
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        QString expected;
+    };
+    for (TextInput* input : {line, lines}) {
+        const Qt::KeyboardModifiers wholeText = input == lines ? Qt::ControlModifier : Qt::NoModifier;
+        const auto undo = [&] { pressKey(Qt::Key_Z, Qt::ControlModifier); };
+        const Case cases[] = {
+            {"a key after the mark deleted, brought back and deleted again",
+             [&] {
+                 pressKey(Qt::Key_End, wholeText), type("ab"), pressKey(Qt::Key_Left, Qt::ShiftModifier);
+                 pressKey(Qt::Key_Backspace), pressKey(Qt::Key_Home, wholeText), undo(), pressKey(Qt::Key_Backspace);
+             },
+             runaway + "a"},
+            // Whatever the undo leaves selected goes to the clipboard whole, and comes back at the end.
+            {"all deleted, brought back, cut and pasted",
+             [&] {
+                 QGuiApplication::clipboard()->clear();
+                 pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_Delete), undo();
+                 pressKey(Qt::Key_X, Qt::ControlModifier), pressKey(Qt::Key_End, wholeText);
+                 pressKey(Qt::Key_V, Qt::ControlModifier);
+             },
+             runaway},
+            {"the mark replaced by a \"…\", undone",
+             [&] {
+                 pressKey(Qt::Key_End, wholeText), pressKey(Qt::Key_Left, Qt::ShiftModifier), type("…"), undo(), undo();
+             },
+             runaway},
+            {"the mark replaced by a word, undone, and a paste that ends in \"…\"",
+             [&] {
+                 pressKey(Qt::Key_End, wholeText), pressKey(Qt::Key_Left, Qt::ShiftModifier), type("あい"), undo();
+                 paste("x…");
+             },
+             head + "x…"},
+        };
+        for (const auto& [name, edit, expected] : cases) {
+            input->setText(runaway);
+            tap(*input);
+            edit();
+            EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
+        }
+    }
+}
+
+TEST_F(TextInputTest, WhatIsEnteredIntoAnEditorFilledToItsRoomIsDeletedAsItWasEntered) {
+    const QString runaway = QString(TextEditor::SHOWN_LENGTH, u'前') + QString(5'000, u'後');
+    const QString pasted(TextEditor::ROOM, u'貼');
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a word and a Backspace", [&] { type("かな"), pressKey(Qt::Key_Backspace); }, pasted + "xか" + runaway},
+        {"a short paste and a Backspace", [&] { paste("山田"), pressKey(Qt::Key_Backspace); },
+         pasted + "x山" + runaway},
+        {"a word composed and given up, and a Backspace",
+         [&] { compose("か"), compose(""), pressKey(Qt::Key_Backspace); }, pasted + runaway},
+    };
+    for (TextInput* input : {line, lines}) {
+        for (const auto& [name, edit, expected] : cases) {
+            input->setText(runaway);
+            tap(*input);
+            pressKey(Qt::Key_Home, input == lines ? Qt::ControlModifier : Qt::NoModifier);
+            paste(pasted);
+            type("x");
+            edit();
+            EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
+        }
+    }
+    // A letter that a digit input refuses enters nothing.
+    const QString digits(TextEditor::SHOWN_LENGTH + 5'000, '1');
+    line->setRestrict("0-9");
+    line->setText(digits);
+    tap(*line);
+    pressKey(Qt::Key_Home);
+    paste(QString(TextEditor::ROOM, '2'));
+    type("3a");
+    pressKey(Qt::Key_Backspace);
+    EXPECT_TRUE(line->text() == QString(TextEditor::ROOM, '2') + digits);
+}
+
+TEST_F(TextInputTest, AKeyPressedWhileAWordIsComposedLeavesTheTextAsItIs) {
+    type(*line, "abc");
+    compose("か");
+    // The leaf drops what is composed, and tells of a selection that reaches past its text.
+    pressKey(Qt::Key_Delete, Qt::ControlModifier);
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(line->text(), "abc");
 }
 
 TEST_F(TextInputTest, TheRestrictionHoldsForAllThatTheUserEntersAndNotForCode) {

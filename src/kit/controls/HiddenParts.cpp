@@ -8,7 +8,7 @@ namespace mirea {
 
 HiddenParts::Entered HiddenParts::fit(const QString& text, qsizetype room) {
     if (text.size() <= room) return {text, std::nullopt};
-    qsizetype cut = std::max<qsizetype>(room, 0);
+    qsizetype cut = std::max<qsizetype>(room - 1, 0);
     // The cut splits no character, and no line break: the editor would write a lone "\r" as a line break of its own.
     if (cut > 0 && text[cut - 1].isHighSurrogate()) --cut;
     if (cut > 0 && text[cut - 1] == '\r' && text[cut] == '\n') --cut;

@@ -23,7 +23,7 @@ public:
         std::optional<QString> part;
     };
 
-    /// What is entered of `text` where `room` characters are left: all of it, or as much as fits, and a mark that
+    /// What is entered of `text` where `room` characters are left: all of it, or as much as fits with a mark that
     /// stands for the rest.
     static Entered fit(const QString& text, qsizetype room);
     /// Starts anew with what the editor holds, after it was given what `fit` made of a text that it enters in place

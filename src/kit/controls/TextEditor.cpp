@@ -91,7 +91,7 @@ void TextEditor::setText(const QString& text) {
         QGuiApplication::inputMethod()->reset();
         enter({});
     }
-    const HiddenParts::Entered shown = HiddenParts::fit(text, SHOWN_LENGTH);
+    const HiddenParts::Entered shown = HiddenParts::fit(text, SHOWN_LENGTH + 1);
     _leaf.setProperty("text", shown.text);
     // A text that is too long for its box shows its beginning.
     if (!isFocused()) _leaf.setProperty("cursorPosition", 0);
@@ -168,33 +168,34 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() == QEvent::FocusOut) commitComposition();
     if (event->type() == QEvent::InputMethod && !_isSettingText) {
         auto& input = static_cast<QInputMethodEvent&>(*event);
-        const auto [entered, part] = fitted(accepted(input.commitString()), input.replacementLength());
-        input.setCommitString(entered, input.replacementStart(), input.replacementLength());
-        return passOn(input, Step::Edit, entered, part);
+        input.setCommitString(accepted(input.commitString()), input.replacementStart(), input.replacementLength());
+        return passOn(input, Step::Edit, input.commitString());
     }
     return false;
 }
 
 bool TextEditor::passOn(QEvent& event, Step step, const QString& entered, const std::optional<QString>& part) {
     const Selection before = selection();
+    // An undo may give back the text that it undoes, such as a "…" that replaced a mark.
+    const bool isStepped = step == Step::Edit || _leaf.property(step == Step::Undo ? "canUndo" : "canRedo").toBool();
     {
         const QScopedValueRollback passing(_isPassingOn, true);
         QCoreApplication::sendEvent(&_leaf, &event);
     }
-    follow(before, step, entered, part);
+    if (isStepped) follow(before, step, entered, part);
     return true;
 }
 
 void TextEditor::follow(std::optional<Selection> before, Step step, const QString& entered,
                         const std::optional<QString>& part) {
     const QString held = leafText();
-    if (held == _held) {
+    if (held == _held && step == Step::Edit) {
         // The user may have put in place of a selection what it held, such as a "…" in place of a mark.
         const Selection now = selection();
-        const bool isReplaced = before && before->start < before->end && now.start == now.end &&
-                                now.end == before->end &&
+        const bool isReplaced = before && before->start < before->end && before->end <= held.size() &&
+                                now.start == now.end && now.end == before->end &&
                                 entered == QStringView(held).sliced(before->start, before->end - before->start);
-        if (!isReplaced || step != Step::Edit) return;
+        if (!isReplaced) return;
     }
     const bool isFollowed = (step == Step::Undo && _hidden.undo(held)) || (step == Step::Redo && _hidden.redo(held));
     if (!isFollowed) {
@@ -209,13 +210,22 @@ void TextEditor::follow(std::optional<Selection> before, Step step, const QStrin
     dispatchEvent(CHANGE);
 }
 
-HiddenParts::Entered TextEditor::fitted(const QString& commit, qsizetype replaced) const {
+void TextEditor::paste(const QString& text) {
     const auto [start, end] = selection();
-    return HiddenParts::fit(commit, ROOM - (_held.size() - (end - start) - replaced));
+    const qsizetype room = std::max(ROOM - (_held.size() - (end - start)), LEAST_PASTED);
+    const auto [entered, part] = HiddenParts::fit(accepted(text), room);
+    QInputMethodEvent event;
+    event.setCommitString(entered);
+    passOn(event, Step::Edit, entered, part);
 }
 
 TextEditor::Selection TextEditor::selection() const {
-    return {_leaf.property("selectionStart").toInt(), _leaf.property("selectionEnd").toInt()};
+    if (_isMultiline) return {_leaf.property("selectionStart").toInt(), _leaf.property("selectionEnd").toInt()};
+    // The one-line leaf's properties lag behind an undo that selects again what it brings back; its answers to the
+    // input method do not.
+    const int anchor = _leaf.inputMethodQuery(Qt::ImAnchorPosition).toInt();
+    const int caret = _leaf.inputMethodQuery(Qt::ImCursorPosition).toInt();
+    return {std::min(anchor, caret), std::max(anchor, caret)};
 }
 
 QString TextEditor::leafText() const {
@@ -255,7 +265,7 @@ bool TextEditor::handleKey(QKeyEvent& key) {
         commitComposition();
         _isMultiline ? enter("\n") : clearFocus();
     } else if (key.matches(QKeySequence::Paste)) {
-        enter(QGuiApplication::clipboard()->text());
+        paste(QGuiApplication::clipboard()->text());
     } else if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut)) {
         return copyWhole(key);
     } else if (typesCharacter(key) && accepted(key.text()) != key.text()) {

@@ -19,10 +19,13 @@ public:
     static constexpr std::string_view FOCUS_CHANGE = "focus_change";
     /// The user moved the caret, or changed what is being composed at it.
     static constexpr std::string_view CARET_CHANGE = "caret_change";
-    /// What the leaf holds at most of a text that is set.
+    /// Of a longer text that is set, the leaf shows this many characters before its mark.
     static constexpr qsizetype SHOWN_LENGTH = 1'000;
-    /// What it holds at most of what is set and pasted, but for what the user types key by key.
-    static constexpr qsizetype ROOM = 2 * SHOWN_LENGTH;
+    /// What the leaf holds at most, its marks too, of what is set and pasted. What the user types key by key, or
+    /// composes, is entered whole.
+    static constexpr qsizetype ROOM = 1'500;
+    /// What a paste enters at least, with a mark for the rest, however full the leaf.
+    static constexpr qsizetype LEAST_PASTED = 100;
 
     explicit TextEditor(bool isMultiline);
 
@@ -67,9 +70,8 @@ private:
     bool passOn(QEvent& event, Step step, const QString& entered = {}, const std::optional<QString>& part = {});
     /// Follows a change of the leaf's text, which an event made that came after `before`, if it is known.
     void follow(std::optional<Selection> before, Step step, const QString& entered, const std::optional<QString>& part);
-    /// What is entered of a commit that replaces the selection and `replaced` characters more, with a mark for what
-    /// the leaf has no room for.
-    HiddenParts::Entered fitted(const QString& commit, qsizetype replaced) const;
+    /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
+    void paste(const QString& text);
     /// Puts the whole text of a selection that holds a mark on the clipboard, in place of the marks.
     bool copyWhole(QKeyEvent& key);
     /// What is let in of a text that is typed, pasted or composed.
