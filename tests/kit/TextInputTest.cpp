@@ -271,6 +271,65 @@ TEST_F(TextInputTest, WhatIsEnteredIntoAnEditorFilledToItsRoomIsDeletedAsItWasEn
     EXPECT_TRUE(line->text() == QString(TextEditor::ROOM, '2') + digits);
 }
 
+TEST_F(TextInputTest, AnUndoActsOnARunawayTextAsOnTheWholeText) {
+    const QString head(TextEditor::SHOWN_LENGTH, u'前');
+    const QString rest(5'000, u'後');
+    const QString runaway = head + rest;
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        QString expected;
+    };
+    for (TextInput* input : {line, lines}) {
+        const Qt::KeyboardModifiers wholeText = input == lines ? Qt::ControlModifier : Qt::NoModifier;
+        const auto undo = [&] { pressKey(Qt::Key_Z, Qt::ControlModifier); };
+        const auto selectMark = [&] { pressKey(Qt::Key_End, wholeText), pressKey(Qt::Key_Left, Qt::ShiftModifier); };
+        // As from a palette of symbols, with nothing composed.
+        const auto commit = [&](const QString& text) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QCoreApplication::sendEvent(window.focusObject(), &event);
+            settle();
+        };
+        const Case cases[] = {
+            // The leaf takes back the keys of a run together with the selection that the first of them replaced.
+            {"the mark replaced by a \"…\" and a key, undone", [&] { selectMark(), commit("…"), type("a"), undo(); },
+             runaway},
+            {"the mark replaced by a \"…\" and a key, a Backspace, both undone",
+             [&] { selectMark(), commit("…"), type("a"), pressKey(Qt::Key_Backspace), undo(), undo(); }, runaway},
+            // Code that sets the text ends what there was to undo.
+            {"an undo after code set the text",
+             [&] {
+                 pressKey(Qt::Key_Home, wholeText), type("x"), pressKey(Qt::Key_Backspace);
+                 input->setText(head + rest.chopped(1) + "他"), undo();
+             },
+             head + rest.chopped(1) + "他"},
+        };
+        for (const auto& [name, edit, expected] : cases) {
+            // So that no row undoes what the one before it did.
+            input->setText("");
+            input->setText(runaway);
+            tap(*input);
+            edit();
+            EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
+        }
+    }
+}
+
+TEST_F(TextInputTest, AKeyAfterTheLeafDroppedAWordComposedBeforeTheMarkKeepsWhatTheMarkStandsFor) {
+    const QString runaway = QString(TextEditor::SHOWN_LENGTH, u'前') + QString(5'000, u'後');
+    line->setText(runaway);
+    tap(*line);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Left);
+    compose("かな");
+    // The leaf drops what is composed and leaves its caret past its text, where a key lands after spaces.
+    pressKey(Qt::Key_Delete, Qt::ControlModifier);
+    type("x");
+    EXPECT_TRUE(line->text().startsWith(runaway));
+    EXPECT_TRUE(line->text().endsWith('x'));
+}
+
 TEST_F(TextInputTest, AKeyPressedWhileAWordIsComposedLeavesTheTextAsItIs) {
     type(*line, "abc");
     compose("か");

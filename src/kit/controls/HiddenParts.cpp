@@ -65,22 +65,27 @@ HiddenParts::State HiddenParts::stateOf(const QString& held, std::vector<Mark> m
 
 void HiddenParts::record(const QString& held) {
     _states.resize(_state + 1);
-    _states.push_back(stateOf(held, _marks));
+    State state = stateOf(held, _marks);
+    state.keepsText = state.length == _states.back().length && state.hash == _states.back().hash;
+    _states.push_back(std::move(state));
     ++_state;
 }
 
 bool HiddenParts::goTo(const QString& held, int step) {
     // An undo of the editor's takes back one edit or a run of them, such as the keys of a word. Within a run the text
-    // only grows or only shrinks, so the nearest state that held the same is the one that it went back to.
+    // only grows or only shrinks, so the nearest state that held the same is the one that it went back to. But the
+    // first edit of a run may give back the text that it replaced, and an undo takes that back with the run.
     const std::size_t length = held.size();
     const std::size_t hash = qHash(held);
+    const auto holds = [&](const State& state) { return std::cmp_equal(state.length, length) && state.hash == hash; };
     for (auto index = static_cast<qsizetype>(_state) + step; index >= 0 && index < std::ssize(_states); index += step) {
-        const State& state = _states[index];
-        if (std::cmp_equal(state.length, length) && state.hash == hash) {
-            _state = index;
-            _marks = state.marks;
-            return true;
+        if (!holds(_states[index])) continue;
+        while (step < 0 && index > 0 && _states[index].keepsText) {
+            --index;
         }
+        _state = index;
+        _marks = _states[index].marks;
+        return true;
     }
     return false;
 }

@@ -54,6 +54,8 @@ private:
         qsizetype length;
         std::size_t hash;
         std::vector<Mark> marks;
+        /// Whether the edit gave back the text that it replaced, such as a "…" in place of a mark.
+        bool keepsText = false;
     };
 
     static State stateOf(const QString& held, std::vector<Mark> marks);

@@ -92,6 +92,8 @@ void TextEditor::setText(const QString& text) {
         enter({});
     }
     const HiddenParts::Entered shown = HiddenParts::fit(text, SHOWN_LENGTH + 1);
+    // A text that is set ends what there is to undo, but the leaf keeps that when it is given what it holds.
+    if (shown.text == leafText()) _leaf.setProperty("text", QString());
     _leaf.setProperty("text", shown.text);
     // A text that is too long for its box shows its beginning.
     if (!isFocused()) _leaf.setProperty("cursorPosition", 0);
@@ -199,7 +201,9 @@ void TextEditor::follow(std::optional<Selection> before, Step step, const QStrin
     }
     const bool isFollowed = (step == Step::Undo && _hidden.undo(held)) || (step == Step::Redo && _hidden.redo(held));
     if (!isFollowed) {
-        const qsizetype selectionStart = before && step == Step::Edit ? before->start : -1;
+        // The one-line leaf may leave a selection past its text when it drops what is composed.
+        const bool isKnown = before && step == Step::Edit && before->end <= _held.size();
+        const qsizetype selectionStart = isKnown ? before->start : -1;
         const auto [start, end, inserted] =
             changeBetween(_held, held, _leaf.property("cursorPosition").toInt(), selectionStart);
         _hidden.edit(held, start, end, inserted, part);
