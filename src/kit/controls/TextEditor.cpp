@@ -85,12 +85,15 @@ const QString& TextEditor::text() const {
 }
 
 void TextEditor::setText(const QString& text) {
-    if (text == this->text() && !isComposing()) return;
+    const bool isSame = text == this->text();
+    if (isSame && !isComposing()) return;
     const QScopedValueRollback setting(_isSettingText, true);
     if (isComposing()) {
         QGuiApplication::inputMethod()->reset();
         enter({});
     }
+    invalidate();
+    if (isSame) return;
     const HiddenParts::Entered shown = HiddenParts::fit(text, SHOWN_LENGTH + 1);
     // A text that is set ends what there is to undo, but the leaf keeps that when it is given what it holds.
     if (shown.text == leafText()) _leaf.setProperty("text", QString());
@@ -101,7 +104,6 @@ void TextEditor::setText(const QString& text) {
     _hidden.reset(_held, shown.part);
     _text = text;
     _isTextStale = false;
-    invalidate();
 }
 
 void TextEditor::setFormat(const TextFormat& format) {
