@@ -330,6 +330,56 @@ TEST_F(TextInputTest, AKeyAfterTheLeafDroppedAWordComposedBeforeTheMarkKeepsWhat
     EXPECT_TRUE(line->text().endsWith('x'));
 }
 
+TEST_F(TextInputTest, UndoingAndRedoingEditsAfterAMarkReplacedByAnEllipsisEndsWhereTheEditsLeftTheText) {
+    const QString head(TextEditor::SHOWN_LENGTH, u'前');
+    const QString runaway = head + QString(5'000, u'後');
+    for (TextInput* input : {line, lines}) {
+        const Qt::KeyboardModifiers wholeText = input == lines ? Qt::ControlModifier : Qt::NoModifier;
+        // As from a palette of symbols, with nothing composed.
+        const auto commit = [&](const QString& text) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QCoreApplication::sendEvent(window.focusObject(), &event);
+            settle();
+        };
+        const auto undoTwiceAndRedoTwice = [&] {
+            pressKey(Qt::Key_Z, Qt::ControlModifier), pressKey(Qt::Key_Z, Qt::ControlModifier);
+            pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        };
+        const auto selectMark = [&] { pressKey(Qt::Key_End, wholeText), pressKey(Qt::Key_Left, Qt::ShiftModifier); };
+        input->setText("");
+        input->setText(runaway);
+        tap(*input);
+        selectMark(), commit("…");
+        // The "…" that took the mark's place is selected and replaced by another.
+        pressKey(Qt::Key_Left, Qt::ShiftModifier), commit("…");
+        undoTwiceAndRedoTwice();
+        EXPECT_TRUE(input->text() == head + "…") << (input == lines ? "in several lines" : "in one line");
+
+        input->setText("");
+        input->setText(runaway);
+        tap(*input);
+        selectMark(), commit("…");
+        pressKey(Qt::Key_Left), pressKey(Qt::Key_Right), type("a");
+        undoTwiceAndRedoTwice();
+        EXPECT_TRUE(input->text() == head + "…a") << (input == lines ? "in several lines" : "in one line");
+    }
+}
+
+TEST_F(TextInputTest, CodeThatSetsTheSameTextWhileAWordIsComposedLeavesTheCaretWhereItWas) {
+    for (TextInput* input : {line, lines}) {
+        input->setText("abcdef");
+        tap(*input);
+        pressKey(Qt::Key_Home), pressKey(Qt::Key_Right), pressKey(Qt::Key_Right);
+        compose("か");
+        input->setText("abcdef");
+        settle();
+        type("x");
+        EXPECT_EQ(input->text(), "abxcdef");
+    }
+}
+
 TEST_F(TextInputTest, AKeyPressedWhileAWordIsComposedLeavesTheTextAsItIs) {
     type(*line, "abc");
     compose("か");

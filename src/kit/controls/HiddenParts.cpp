@@ -15,14 +15,14 @@ HiddenParts::Entered HiddenParts::fit(const QString& text, qsizetype room) {
     return {text.left(cut) + MARK, text.mid(cut)};
 }
 
-void HiddenParts::reset(const QString& held, const std::optional<QString>& part) {
+void HiddenParts::reset(const QString& held, const std::optional<QString>& part, const History& history) {
     _marks.clear();
     if (part && held.endsWith(MARK)) _marks.push_back({held.size() - 1, *part});
-    _states = {stateOf(held, _marks)};
+    _states = {stateOf(held, history)};
     _state = 0;
 }
 
-void HiddenParts::edit(const QString& held, qsizetype start, qsizetype end, qsizetype inserted,
+void HiddenParts::edit(const QString& held, qsizetype start, qsizetype end, qsizetype inserted, const History& history,
                        const std::optional<QString>& part) {
     const qsizetype moved = inserted - (end - start);
     std::vector<Mark> marks;
@@ -38,7 +38,7 @@ void HiddenParts::edit(const QString& held, qsizetype start, qsizetype end, qsiz
     // What the editor holds is what the user sees: a mark that is not there any more stands for nothing.
     std::erase_if(marks, [&](const Mark& mark) { return mark.at >= held.size() || held[mark.at] != MARK; });
     _marks = std::move(marks);
-    record(held);
+    record(held, history);
 }
 
 bool HiddenParts::hasMarkIn(qsizetype start, qsizetype end) const {
@@ -59,33 +59,38 @@ QString HiddenParts::whole(const QString& held, qsizetype start, qsizetype end) 
     return text += QStringView(held).sliced(from, end - from);
 }
 
-HiddenParts::State HiddenParts::stateOf(const QString& held, std::vector<Mark> marks) {
-    return {held.size(), qHash(held), std::move(marks)};
+HiddenParts::State HiddenParts::stateOf(const QString& held, const History& history) const {
+    return {held.size(), qHash(held), _marks, history.count};
 }
 
-void HiddenParts::record(const QString& held) {
+void HiddenParts::record(const QString& held, const History& history) {
     _states.resize(_state + 1);
-    State state = stateOf(held, _marks);
-    state.keepsText = state.length == _states.back().length && state.hash == _states.back().hash;
-    _states.push_back(std::move(state));
+    _states.push_back(stateOf(held, history));
     ++_state;
 }
 
-bool HiddenParts::goTo(const QString& held, int step) {
-    // An undo of the editor's takes back one edit or a run of them, such as the keys of a word. Within a run the text
-    // only grows or only shrinks, so the nearest state that held the same is the one that it went back to. But the
-    // first edit of a run may give back the text that it replaced, and an undo takes that back with the run.
+bool HiddenParts::goTo(const QString& held, int step, const History& history) {
     const std::size_t length = held.size();
     const std::size_t hash = qHash(held);
-    const auto holds = [&](const State& state) { return std::cmp_equal(state.length, length) && state.hash == hash; };
-    for (auto index = static_cast<qsizetype>(_state) + step; index >= 0 && index < std::ssize(_states); index += step) {
-        if (!holds(_states[index])) continue;
-        while (step < 0 && index > 0 && _states[index].keepsText) {
-            --index;
-        }
+    const auto holds = [&](const State& state) {
+        return std::cmp_equal(state.length, length) && state.hash == hash &&
+               (history.count < 0 || state.count == history.count);
+    };
+    const auto take = [&](std::size_t index) {
         _state = index;
         _marks = _states[index].marks;
         return true;
+    };
+    // An undo of the editor's takes back one edit or a run of them, such as the keys of a word. Within a run the text
+    // only grows or only shrinks, so the nearest state that held the same is the one that it went back to, unless the
+    // editor tells its count. Where the first edit of a run gave back the text that it replaced, only the ends of the
+    // history tell.
+    if (!(step < 0 ? history.canUndo : history.canRedo)) {
+        const std::size_t end = step < 0 ? 0 : _states.size() - 1;
+        return holds(_states[end]) && take(end);
+    }
+    for (auto index = static_cast<qsizetype>(_state) + step; index >= 0 && index < std::ssize(_states); index += step) {
+        if (holds(_states[index])) return take(index);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -26,17 +27,25 @@ public:
     /// What is entered of `text` where `room` characters are left: all of it, or as much as fits with a mark that
     /// stands for the rest.
     static Entered fit(const QString& text, qsizetype room);
+    /// What the editor tells of its own undo history, after a change.
+    struct History {
+        /// A number that counts its edits that can be undone, for an editor that tells one; else -1.
+        int count = -1;
+        bool canUndo = true;
+        bool canRedo = true;
+    };
+
     /// Starts anew with what the editor holds, after it was given what `fit` made of a text that it enters in place
     /// of all that it held.
-    void reset(const QString& held, const std::optional<QString>& part);
+    void reset(const QString& held, const std::optional<QString>& part, const History& history);
     /// Follows an edit that replaced the part from `start` to `end` of what the editor held with `inserted`
     /// characters, to make `held`. What it entered was made by `fit`, which gave that `part`.
-    void edit(const QString& held, qsizetype start, qsizetype end, qsizetype inserted,
+    void edit(const QString& held, qsizetype start, qsizetype end, qsizetype inserted, const History& history,
               const std::optional<QString>& part = {});
     /// Follows an undo or a redo of the editor's own, which went back or forward to `held`. Gives false when that is
     /// not among the states that this knows, which only an edit can follow.
-    bool undo(const QString& held) { return goTo(held, -1); }
-    bool redo(const QString& held) { return goTo(held, 1); }
+    bool undo(const QString& held, const History& history) { return goTo(held, -1, history); }
+    bool redo(const QString& held, const History& history) { return goTo(held, 1, history); }
 
     bool isEmpty() const { return _marks.empty(); }
     /// Whether a mark stands between `start` and `end` of what the editor holds.
@@ -49,21 +58,20 @@ private:
         qsizetype at;
         QString part;
     };
-    /// What the editor held after an edit, told by its length and hash, and its marks then.
+    /// What the editor held after an edit, told by its length and hash, and its marks and count then.
     struct State {
         qsizetype length;
         std::size_t hash;
         std::vector<Mark> marks;
-        /// Whether the edit gave back the text that it replaced, such as a "…" in place of a mark.
-        bool keepsText = false;
+        int count;
     };
 
-    static State stateOf(const QString& held, std::vector<Mark> marks);
-    void record(const QString& held);
-    bool goTo(const QString& held, int step);
+    State stateOf(const QString& held, const History& history) const;
+    void record(const QString& held, const History& history);
+    bool goTo(const QString& held, int step, const History& history);
 
     std::vector<Mark> _marks;
-    std::vector<State> _states = {stateOf({}, {})};
+    std::vector<State> _states = {{0, qHash(QString()), {}, 0}};
     std::size_t _state = 0;
 };
 

@@ -101,7 +101,7 @@ void TextEditor::setText(const QString& text) {
     // A text that is too long for its box shows its beginning.
     if (!isFocused()) _leaf.setProperty("cursorPosition", 0);
     _held = leafText();
-    _hidden.reset(_held, shown.part);
+    _hidden.reset(_held, shown.part, history());
     _text = text;
     _isTextStale = false;
 }
@@ -201,14 +201,16 @@ void TextEditor::follow(std::optional<Selection> before, Step step, const QStrin
                                 entered == QStringView(held).sliced(before->start, before->end - before->start);
         if (!isReplaced) return;
     }
-    const bool isFollowed = (step == Step::Undo && _hidden.undo(held)) || (step == Step::Redo && _hidden.redo(held));
+    const HiddenParts::History history = this->history();
+    const bool isFollowed =
+        (step == Step::Undo && _hidden.undo(held, history)) || (step == Step::Redo && _hidden.redo(held, history));
     if (!isFollowed) {
         // The one-line leaf may leave a selection past its text when it drops what is composed.
         const bool isKnown = before && step == Step::Edit && before->end <= _held.size();
         const qsizetype selectionStart = isKnown ? before->start : -1;
         const auto [start, end, inserted] =
             changeBetween(_held, held, _leaf.property("cursorPosition").toInt(), selectionStart);
-        _hidden.edit(held, start, end, inserted, part);
+        _hidden.edit(held, start, end, inserted, history, part);
     }
     _held = held;
     _isTextStale = true;
@@ -237,8 +239,18 @@ TextEditor::Selection TextEditor::selection() const {
 QString TextEditor::leafText() const {
     if (!_isMultiline) return _leaf.property("text").toString();
     // The leaf's own text has its no-break spaces and line separators replaced.
-    const QTextDocument& document = *_leaf.property("textDocument").value<QQuickTextDocument*>()->textDocument();
-    return document.toRawText().replace(QChar::ParagraphSeparator, '\n');
+    return document().toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+const QTextDocument& TextEditor::document() const {
+    return *_leaf.property("textDocument").value<QQuickTextDocument*>()->textDocument();
+}
+
+HiddenParts::History TextEditor::history() const {
+    // Only the document of several lines counts what it can undo.
+    return {.count = _isMultiline ? document().availableUndoSteps() : -1,
+            .canUndo = _leaf.property("canUndo").toBool(),
+            .canRedo = _leaf.property("canRedo").toBool()};
 }
 
 void TextEditor::leafTextChanged() {

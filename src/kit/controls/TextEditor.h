@@ -7,6 +7,8 @@
 #include "kit/display/SignalRelay.h"
 #include "kit/style/TextFormat.h"
 
+class QTextDocument;
+
 namespace mirea {
 
 /// The part of a text input in which the text is edited, on Qt Quick's TextInput or TextEdit. It raises CHANGE for
@@ -63,7 +65,10 @@ private:
 
     QString composedText() const { return _leaf.property("preeditText").toString(); }
     QString leafText() const;
+    /// The multi-line leaf's.
+    const QTextDocument& document() const;
     Selection selection() const;
+    HiddenParts::History history() const;
     void leafTextChanged();
     /// Lets the leaf take an event of the user's, and follows what it makes of the text. `entered` is the text that the
     /// event enters, which `fit` gave `part`.
