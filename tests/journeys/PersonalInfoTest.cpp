@@ -23,6 +23,20 @@ constexpr auto DONE = ScreenList::EDIT_PERSONAL_INFO_FOR_TRIAL_APPLICATION_THANK
 
 class PersonalInfo : public Journey {
 protected:
+    /// Launches the app and registers a general user through it, then changes the name and the address of that
+    /// registration on the server, past what the form would let through. Gives what is registered.
+    Record registerLongTexts(const QString& name, const QString& address) {
+        launch();
+        user.openPersonalInfo();
+        user.fillPersonalInfo();
+        user.confirm();
+        user.send();
+        Record registered = server.last(GENERAL_SCRIPT).fields;
+        registered.merge({{"address", address}, {"shimei", name}});
+        ServerUser(*devServer, UuidController::uuid()).post(GENERAL_SCRIPT, registered);
+        return registered;
+    }
+
     Applicant user{*this};
 };
 
@@ -68,17 +82,10 @@ TEST_F(PersonalInfo, AGeneralUsersRegistrationComesBackUnchangedAndPrefillsAnApp
 }
 
 TEST_F(PersonalInfo, ARegistrationTooLongToShowWholeGoesBackWholeFromBothForms) {
-    launch();
-    user.openPersonalInfo();
-    user.fillPersonalInfo();
-    user.confirm();
-    user.send();
-    Record registered = server.last(GENERAL_SCRIPT).fields;
     // Longer than a label draws, and longer than an input edits.
     const QString address = QString("長").repeated(10'005);
     const QString name = QString("名").repeated(100'000);
-    registered.merge({{"address", address}, {"shimei", name}});
-    ServerUser(*devServer, UuidController::uuid()).post(GENERAL_SCRIPT, registered);
+    const Record registered = registerLongTexts(name, address);
 
     user.openPersonalInfo();
     user.confirm();
@@ -97,16 +104,9 @@ TEST_F(PersonalInfo, ARegistrationTooLongToShowWholeGoesBackWholeFromBothForms) 
 }
 
 TEST_F(PersonalInfo, KeysTypedIntoARegistrationTooLongToEditWholeLandWhereTheyAreTyped) {
-    launch();
-    user.openPersonalInfo();
-    user.fillPersonalInfo();
-    user.confirm();
-    user.send();
-    Record registered = server.last(GENERAL_SCRIPT).fields;
     const QString name = QString("名").repeated(50'000);
     const QString address = QString("長").repeated(50'000);
-    registered.merge({{"shimei", name}, {"address", address}});
-    ServerUser(*devServer, UuidController::uuid()).post(GENERAL_SCRIPT, registered);
+    registerLongTexts(name, address);
 
     user.openPersonalInfo();
     // One line, and several.

@@ -21,10 +21,40 @@ protected:
         page->add<Button>(QString("完了"));
     }
 
+    /// Keys that edit a text, and the text that they leave.
+    struct Edit {
+        const char* name;
+        std::function<void()> keys;
+        QString expected;
+    };
+
     void addSpace(qreal height) { page->add<Image>().setFixedHeight(height); }
     void paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         pressKey(Qt::Key_V, Qt::ControlModifier);
+    }
+    void undo() { pressKey(Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    /// As from a palette of symbols, with nothing composed.
+    void commit(const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(window.focusObject(), &event);
+        settle();
+    }
+    /// With Home and End, what reaches the start and the end of the input's text.
+    Qt::KeyboardModifiers wholeText(const TextInput* input) const {
+        return input == lines ? Qt::ControlModifier : Qt::NoModifier;
+    }
+    /// Makes each edit in the input after giving it `text` anew, so that no edit undoes the one before it.
+    void expectEdits(TextInput& input, const QString& text, std::initializer_list<Edit> edits) {
+        for (const auto& [name, keys, expected] : edits) {
+            input.setText({});
+            input.setText(text);
+            tap(input);
+            keys();
+            EXPECT_TRUE(input.text() == expected) << name << (&input == lines ? ", in several lines" : "");
+        }
     }
 
     ScrollContainer* page = nullptr;
@@ -124,140 +154,105 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
     const QString twoMore(SHOWN + 2, 'a');
     // The text's own "…" just before the mark.
     const QString ownMark = head.chopped(1) + u'…' + QString(5'000, u'後');
-    struct Case {
-        const char* name;
-        const QString& text;
-        std::function<void()> edit;
-        QString expected;
-    };
     for (TextInput* input : {line, lines}) {
-        const Qt::KeyboardModifiers wholeText = input == lines ? Qt::ControlModifier : Qt::NoModifier;
-        const auto toStart = [&] { pressKey(Qt::Key_Home, wholeText); };
-        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText); };
-        const auto undo = [&] { pressKey(Qt::Key_Z, Qt::ControlModifier); };
-        const auto redo = [&] { pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
-        const Case cases[] = {
-            {"keys at the start", runaway, [&] { toStart(), type("xyz"); }, "xyz" + runaway},
-            {"words composed at the start", runaway, [&] { toStart(), type("あい"), type("う"); }, "あいう" + runaway},
-            {"a key undone, and another", runaway, [&] { toStart(), type("x"), undo(), type("z"); }, "z" + runaway},
-            {"a key undone and redone, and another", runaway, [&] { toStart(), type("x"), undo(), redo(), type("y"); },
-             "xy" + runaway},
-            {"a long paste and a key", runaway, [&] { toStart(), paste(pasted), type("y"); }, pasted + "y" + runaway},
-            {"both undone", runaway, [&] { toStart(), paste(pasted), type("y"), undo(), undo(); }, runaway},
-            {"both undone and redone", runaway,
-             [&] { toStart(), paste(pasted), type("y"), undo(), undo(), redo(), redo(); }, pasted + "y" + runaway},
-            {"a \"…\" after the mark", runaway, [&] { toEnd(), type("…"); }, runaway + "…"},
-            {"the mark taken out, and a \"…\"", runaway, [&] { toEnd(), pressKey(Qt::Key_Backspace), type("…"); },
-             head + "…"},
-            {"the mark deleted from before it, and a \"…\"", runaway,
-             [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), type("…"); }, head + "…"},
-            {"the mark deleted from before it, undone", runaway,
-             [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), undo(); }, runaway},
-            {"the mark replaced by a \"…\"", runaway,
-             [&] { toEnd(), pressKey(Qt::Key_Left, Qt::ShiftModifier), type("…"); }, head + "…"},
-            {"the mark and what stands before it replaced", runaway,
-             [&] {
-                 toEnd(), pressKey(Qt::Key_Left, Qt::ShiftModifier), pressKey(Qt::Key_Left, Qt::ShiftModifier),
-                     type("z");
-             },
-             head.chopped(1) + "z"},
-            {"the mark taken out after a \"…\" of the text", ownMark, [&] { toEnd(), pressKey(Qt::Key_Backspace); },
-             head.chopped(1) + "…"},
-            {"a key at the cut of a line break", brokenLine, [&] { toStart(), type("x"); }, "x" + brokenLine},
-            {"a key at the cut of a pair of halves", pair, [&] { toStart(), type("x"); }, "x" + pair},
-            {"keys on both sides of the mark", twoMore,
-             [&] { toEnd(), type("b"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Left), type("c"); },
-             QString(SHOWN, 'a') + "caab"},
-            {"all cut and pasted back", runaway,
-             [&] {
-                 pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
-                 EXPECT_TRUE(input->text().isEmpty() && QGuiApplication::clipboard()->text() == runaway);
-                 pressKey(Qt::Key_V, Qt::ControlModifier);
-             },
-             runaway},
-        };
-        for (const auto& [name, text, edit, expected] : cases) {
-            input->setText(text);
-            tap(*input);
-            edit();
-            EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
-        }
+        const auto toStart = [&] { pressKey(Qt::Key_Home, wholeText(input)); };
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(
+            *input, runaway,
+            {
+                {"keys at the start", [&] { toStart(), type("xyz"); }, "xyz" + runaway},
+                {"words composed at the start", [&] { toStart(), type("あい"), type("う"); }, "あいう" + runaway},
+                {"a key undone, and another", [&] { toStart(), type("x"), undo(), type("z"); }, "z" + runaway},
+                {"a key undone and redone, and another", [&] { toStart(), type("x"), undo(), redo(), type("y"); },
+                 "xy" + runaway},
+                {"a long paste and a key", [&] { toStart(), paste(pasted), type("y"); }, pasted + "y" + runaway},
+                {"both undone", [&] { toStart(), paste(pasted), type("y"), undo(), undo(); }, runaway},
+                {"both undone and redone", [&] { toStart(), paste(pasted), type("y"), undo(), undo(), redo(), redo(); },
+                 pasted + "y" + runaway},
+                {"a \"…\" after the mark", [&] { toEnd(), type("…"); }, runaway + "…"},
+                {"the mark taken out, and a \"…\"", [&] { toEnd(), pressKey(Qt::Key_Backspace), type("…"); },
+                 head + "…"},
+                {"the mark deleted from before it, and a \"…\"",
+                 [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), type("…"); }, head + "…"},
+                {"the mark deleted from before it, undone",
+                 [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), undo(); }, runaway},
+                {"the mark replaced by a \"…\"", [&] { toEnd(), pressKey(Qt::Key_Left, Qt::ShiftModifier), type("…"); },
+                 head + "…"},
+                {"the mark and what stands before it replaced",
+                 [&] {
+                     toEnd(), pressKey(Qt::Key_Left, Qt::ShiftModifier), pressKey(Qt::Key_Left, Qt::ShiftModifier),
+                         type("z");
+                 },
+                 head.chopped(1) + "z"},
+                {"all cut and pasted back",
+                 [&] {
+                     pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
+                     EXPECT_TRUE(input->text().isEmpty() && QGuiApplication::clipboard()->text() == runaway);
+                     pressKey(Qt::Key_V, Qt::ControlModifier);
+                 },
+                 runaway},
+            });
+        expectEdits(*input, ownMark,
+                    {{"the mark taken out after a \"…\" of the text", [&] { toEnd(), pressKey(Qt::Key_Backspace); },
+                      head.chopped(1) + "…"}});
+        expectEdits(*input, brokenLine,
+                    {{"a key at the cut of a line break", [&] { toStart(), type("x"); }, "x" + brokenLine}});
+        expectEdits(*input, pair,
+                    {{"a key at the cut of a pair of halves", [&] { toStart(), type("x"); }, "x" + pair}});
+        expectEdits(*input, twoMore,
+                    {{"keys on both sides of the mark",
+                      [&] { toEnd(), type("b"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Left), type("c"); },
+                      QString(SHOWN, 'a') + "caab"}});
     }
 }
 
 TEST_F(TextInputTest, AnEditAfterAnUndoThatSelectsWhatItBringsBackActsOnThatSelection) {
     const QString head(TextEditor::SHOWN_LENGTH, u'前');
     const QString runaway = head + QString(5'000, u'後');
-    struct Case {
-        const char* name;
-        std::function<void()> edit;
-        QString expected;
-    };
     for (TextInput* input : {line, lines}) {
-        const Qt::KeyboardModifiers wholeText = input == lines ? Qt::ControlModifier : Qt::NoModifier;
-        const auto undo = [&] { pressKey(Qt::Key_Z, Qt::ControlModifier); };
-        const Case cases[] = {
-            {"a key after the mark deleted, brought back and deleted again",
-             [&] {
-                 pressKey(Qt::Key_End, wholeText), type("ab"), pressKey(Qt::Key_Left, Qt::ShiftModifier);
-                 pressKey(Qt::Key_Backspace), pressKey(Qt::Key_Home, wholeText), undo(), pressKey(Qt::Key_Backspace);
-             },
-             runaway + "a"},
-            // Whatever the undo leaves selected goes to the clipboard whole, and comes back at the end.
-            {"all deleted, brought back, cut and pasted",
-             [&] {
-                 QGuiApplication::clipboard()->clear();
-                 pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_Delete), undo();
-                 pressKey(Qt::Key_X, Qt::ControlModifier), pressKey(Qt::Key_End, wholeText);
-                 pressKey(Qt::Key_V, Qt::ControlModifier);
-             },
-             runaway},
-            {"the mark replaced by a \"…\", undone",
-             [&] {
-                 pressKey(Qt::Key_End, wholeText), pressKey(Qt::Key_Left, Qt::ShiftModifier), type("…"), undo(), undo();
-             },
-             runaway},
-            {"the mark replaced by a word, undone, and a paste that ends in \"…\"",
-             [&] {
-                 pressKey(Qt::Key_End, wholeText), pressKey(Qt::Key_Left, Qt::ShiftModifier), type("あい"), undo();
-                 paste("x…");
-             },
-             head + "x…"},
+        const auto selectMark = [&] {
+            pressKey(Qt::Key_End, wholeText(input)), pressKey(Qt::Key_Left, Qt::ShiftModifier);
         };
-        for (const auto& [name, edit, expected] : cases) {
-            input->setText(runaway);
-            tap(*input);
-            edit();
-            EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
-        }
+        expectEdits(
+            *input, runaway,
+            {
+                {"a key after the mark deleted, brought back and deleted again",
+                 [&] {
+                     pressKey(Qt::Key_End, wholeText(input)), type("ab"), pressKey(Qt::Key_Left, Qt::ShiftModifier);
+                     pressKey(Qt::Key_Backspace), pressKey(Qt::Key_Home, wholeText(input)), undo();
+                     pressKey(Qt::Key_Backspace);
+                 },
+                 runaway + "a"},
+                // Whatever the undo leaves selected goes to the clipboard whole, and comes back at the end.
+                {"all deleted, brought back, cut and pasted",
+                 [&] {
+                     QGuiApplication::clipboard()->clear();
+                     pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_Delete), undo();
+                     pressKey(Qt::Key_X, Qt::ControlModifier), pressKey(Qt::Key_End, wholeText(input));
+                     pressKey(Qt::Key_V, Qt::ControlModifier);
+                 },
+                 runaway},
+                {"the mark replaced by a \"…\", undone", [&] { selectMark(), type("…"), undo(), undo(); }, runaway},
+                {"the mark replaced by a word, undone, and a paste that ends in \"…\"",
+                 [&] { selectMark(), type("あい"), undo(), paste("x…"); }, head + "x…"},
+            });
     }
 }
 
 TEST_F(TextInputTest, WhatIsEnteredIntoAnEditorFilledToItsRoomIsDeletedAsItWasEntered) {
     const QString runaway = QString(TextEditor::SHOWN_LENGTH, u'前') + QString(5'000, u'後');
     const QString pasted(TextEditor::ROOM, u'貼');
-    struct Case {
-        const char* name;
-        std::function<void()> edit;
-        QString expected;
-    };
-    const Case cases[] = {
-        {"a word and a Backspace", [&] { type("かな"), pressKey(Qt::Key_Backspace); }, pasted + "xか" + runaway},
-        {"a short paste and a Backspace", [&] { paste("山田"), pressKey(Qt::Key_Backspace); },
-         pasted + "x山" + runaway},
-        {"a word composed and given up, and a Backspace",
-         [&] { compose("か"), compose(""), pressKey(Qt::Key_Backspace); }, pasted + runaway},
-    };
     for (TextInput* input : {line, lines}) {
-        for (const auto& [name, edit, expected] : cases) {
-            input->setText(runaway);
-            tap(*input);
-            pressKey(Qt::Key_Home, input == lines ? Qt::ControlModifier : Qt::NoModifier);
-            paste(pasted);
-            type("x");
-            edit();
-            EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
-        }
+        const auto fill = [&] { pressKey(Qt::Key_Home, wholeText(input)), paste(pasted), type("x"); };
+        expectEdits(*input, runaway,
+                    {
+                        {"a word and a Backspace", [&] { fill(), type("かな"), pressKey(Qt::Key_Backspace); },
+                         pasted + "xか" + runaway},
+                        {"a short paste and a Backspace", [&] { fill(), paste("山田"), pressKey(Qt::Key_Backspace); },
+                         pasted + "x山" + runaway},
+                        {"a word composed and given up, and a Backspace",
+                         [&] { fill(), compose("か"), compose(""), pressKey(Qt::Key_Backspace); }, pasted + runaway},
+                    });
     }
     // A letter that a digit input refuses enters nothing.
     const QString digits(TextEditor::SHOWN_LENGTH + 5'000, '1');
@@ -275,44 +270,41 @@ TEST_F(TextInputTest, AnUndoActsOnARunawayTextAsOnTheWholeText) {
     const QString head(TextEditor::SHOWN_LENGTH, u'前');
     const QString rest(5'000, u'後');
     const QString runaway = head + rest;
-    struct Case {
-        const char* name;
-        std::function<void()> edit;
-        QString expected;
-    };
     for (TextInput* input : {line, lines}) {
-        const Qt::KeyboardModifiers wholeText = input == lines ? Qt::ControlModifier : Qt::NoModifier;
-        const auto undo = [&] { pressKey(Qt::Key_Z, Qt::ControlModifier); };
-        const auto selectMark = [&] { pressKey(Qt::Key_End, wholeText), pressKey(Qt::Key_Left, Qt::ShiftModifier); };
-        // As from a palette of symbols, with nothing composed.
-        const auto commit = [&](const QString& text) {
-            QInputMethodEvent event;
-            event.setCommitString(text);
-            QCoreApplication::sendEvent(window.focusObject(), &event);
-            settle();
+        const auto selectMark = [&] {
+            pressKey(Qt::Key_End, wholeText(input)), pressKey(Qt::Key_Left, Qt::ShiftModifier);
         };
-        const Case cases[] = {
-            // The leaf takes back the keys of a run together with the selection that the first of them replaced.
-            {"the mark replaced by a \"…\" and a key, undone", [&] { selectMark(), commit("…"), type("a"), undo(); },
-             runaway},
-            {"the mark replaced by a \"…\" and a key, a Backspace, both undone",
-             [&] { selectMark(), commit("…"), type("a"), pressKey(Qt::Key_Backspace), undo(), undo(); }, runaway},
-            // Code that sets the text ends what there was to undo.
-            {"an undo after code set the text",
-             [&] {
-                 pressKey(Qt::Key_Home, wholeText), type("x"), pressKey(Qt::Key_Backspace);
-                 input->setText(head + rest.chopped(1) + "他"), undo();
-             },
-             head + rest.chopped(1) + "他"},
-        };
-        for (const auto& [name, edit, expected] : cases) {
-            // So that no row undoes what the one before it did.
-            input->setText("");
-            input->setText(runaway);
-            tap(*input);
-            edit();
-            EXPECT_TRUE(input->text() == expected) << name << (input == lines ? ", in several lines" : "");
-        }
+        expectEdits(
+            *input, runaway,
+            {
+                // The leaf takes back the keys of a run together with the selection that the first of them
+                // replaced.
+                {"the mark replaced by a \"…\" and a key, undone",
+                 [&] { selectMark(), commit("…"), type("a"), undo(); }, runaway},
+                {"the mark replaced by a \"…\" and a key, a Backspace, both undone",
+                 [&] { selectMark(), commit("…"), type("a"), pressKey(Qt::Key_Backspace), undo(), undo(); }, runaway},
+                // Code that sets the text ends what there was to undo.
+                {"an undo after code set the text",
+                 [&] {
+                     pressKey(Qt::Key_Home, wholeText(input)), type("x"), pressKey(Qt::Key_Backspace);
+                     input->setText(head + rest.chopped(1) + "他"), undo();
+                 },
+                 head + rest.chopped(1) + "他"},
+                // Undone twice and redone twice, both leave the text as the keys did, whether the leaf takes
+                // them back one by one or together.
+                {"a \"…\" in place of the mark and another in place of that",
+                 [&] {
+                     selectMark(), commit("…"), pressKey(Qt::Key_Left, Qt::ShiftModifier), commit("…");
+                     undo(), undo(), redo(), redo();
+                 },
+                 head + "…"},
+                {"a \"…\" in place of the mark, and a key after the caret moved",
+                 [&] {
+                     selectMark(), commit("…"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Right), type("a");
+                     undo(), undo(), redo(), redo();
+                 },
+                 head + "…a"},
+            });
     }
 }
 
@@ -328,43 +320,6 @@ TEST_F(TextInputTest, AKeyAfterTheLeafDroppedAWordComposedBeforeTheMarkKeepsWhat
     type("x");
     EXPECT_TRUE(line->text().startsWith(runaway));
     EXPECT_TRUE(line->text().endsWith('x'));
-}
-
-TEST_F(TextInputTest, UndoingAndRedoingEditsAfterAMarkReplacedByAnEllipsisEndsWhereTheEditsLeftTheText) {
-    const QString head(TextEditor::SHOWN_LENGTH, u'前');
-    const QString runaway = head + QString(5'000, u'後');
-    for (TextInput* input : {line, lines}) {
-        const Qt::KeyboardModifiers wholeText = input == lines ? Qt::ControlModifier : Qt::NoModifier;
-        // As from a palette of symbols, with nothing composed.
-        const auto commit = [&](const QString& text) {
-            QInputMethodEvent event;
-            event.setCommitString(text);
-            QCoreApplication::sendEvent(window.focusObject(), &event);
-            settle();
-        };
-        const auto undoTwiceAndRedoTwice = [&] {
-            pressKey(Qt::Key_Z, Qt::ControlModifier), pressKey(Qt::Key_Z, Qt::ControlModifier);
-            pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        };
-        const auto selectMark = [&] { pressKey(Qt::Key_End, wholeText), pressKey(Qt::Key_Left, Qt::ShiftModifier); };
-        input->setText("");
-        input->setText(runaway);
-        tap(*input);
-        selectMark(), commit("…");
-        // The "…" that took the mark's place is selected and replaced by another.
-        pressKey(Qt::Key_Left, Qt::ShiftModifier), commit("…");
-        undoTwiceAndRedoTwice();
-        EXPECT_TRUE(input->text() == head + "…") << (input == lines ? "in several lines" : "in one line");
-
-        input->setText("");
-        input->setText(runaway);
-        tap(*input);
-        selectMark(), commit("…");
-        pressKey(Qt::Key_Left), pressKey(Qt::Key_Right), type("a");
-        undoTwiceAndRedoTwice();
-        EXPECT_TRUE(input->text() == head + "…a") << (input == lines ? "in several lines" : "in one line");
-    }
 }
 
 TEST_F(TextInputTest, CodeThatSetsTheSameTextWhileAWordIsComposedLeavesTheCaretWhereItWas) {

@@ -1,7 +1,5 @@
 #include "kit/controls/HiddenParts.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace mirea {

@@ -47,7 +47,6 @@ public:
     bool undo(const QString& held, const History& history) { return goTo(held, -1, history); }
     bool redo(const QString& held, const History& history) { return goTo(held, 1, history); }
 
-    bool isEmpty() const { return _marks.empty(); }
     /// Whether a mark stands between `start` and `end` of what the editor holds.
     bool hasMarkIn(qsizetype start, qsizetype end) const;
     /// The whole text that the part from `start` to `end` of what the editor holds stands for.
