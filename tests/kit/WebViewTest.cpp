@@ -1,3 +1,6 @@
+#include <QTest>
+#include <QTimer>
+
 #include "kit/controls/Button.h"
 #include "kit/controls/WebView.h"
 #include "support/ScriptedServer.h"
@@ -24,6 +27,20 @@ protected:
 
     /// Offscreen, the web engine takes keys and touches only now and then, so tests of them run in a real window.
     bool offscreen() { return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software; }
+
+    void press(Qt::Key key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, {}, text);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    /// Taps the page until it answers.
+    bool clicked() {
+        server.clearRequests();
+        return waitUntil([&] {
+            tapAt({320, 568});
+            return !server.requests("clicked").empty();
+        });
+    }
 
     ScriptedServer server;
 };
@@ -73,29 +90,27 @@ TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
     if (offscreen()) {
         GTEST_SKIP() << "Offscreen, the web engine takes input only now and then: run with MIREA_TEST_QPA=xcb";
     }
-    server.always("page.html", Reply::with(R"html(<html style="background:#E9F6C5" onkeydown="window.k = 1"
-        onclick="document.hasFocus() && fetch(window.k ? 'clicked-after-key' : 'clicked')">)html"));
+    // The page holds on to Tab until the test lets it go, so that the interruption comes after the page has taken the
+    // key and before the key moves the focus out of the page, whatever the machine's speed.
+    server.always("page.html", Reply::with(R"html(<html style="background:#E9F6C5" onclick="fetch('clicked')"
+        onkeydown="if (event.key != 'Tab') return fetch('typed');
+                   const held = new XMLHttpRequest(); held.open('GET', 'tab', false); held.send()">)html"));
+    server.once("tab", Reply::with("").held());
     addView().loadURL(server.url("page.html"));
-    // The page is drawn a while before the web engine takes input for it, the longer on the software renderer.
-    const auto clickedAfterTheKey = [&] {
-        server.clearRequests();
-        EXPECT_TRUE(waitUntil([&] {
-            tapAt({320, 568});
-            return !server.requests("clicked").empty() || !server.requests("clicked-after-key").empty();
-        }));
-        return !server.requests("clicked-after-key").empty();
-    };
-    clickedAfterTheKey();
-    // The interruption takes the focus from the page, and the key may or may not reach the page before it: the page
-    // tells which at the next click, which also shows that the engine lived through it.
-    bool isKeyTaken = false;
-    for (int attempt = 0; attempt < 20 && !isKeyTaken; ++attempt) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, {}, "\t");
-        QCoreApplication::sendEvent(&window, &tab);
-        stage.interruptInput();
-        isKeyTaken = clickedAfterTheKey();
-    }
-    EXPECT_TRUE(isKeyTaken);
+    // The page is drawn a while before the web engine takes clicks for it, and takes keys a while after that.
+    ASSERT_TRUE(clicked());
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [this] { press(Qt::Key_A, "a"); });
+    typing.start(std::chrono::milliseconds(100));
+    ASSERT_TRUE(server.waitFor("typed"));
+    typing.stop();
+
+    press(Qt::Key_Tab, "\t");
+    ASSERT_TRUE(server.waitFor("tab"));
+    stage.interruptInput();
+    server.release("tab");
+    // The page answers a click after Tab has left it, which shows that the engine lived through it.
+    EXPECT_TRUE(clicked());
 }
 
 TEST_F(WebViewTest, SurvivesTextSelectedByALongTouch) {
