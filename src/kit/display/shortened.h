@@ -8,9 +8,11 @@ namespace mirea {
 /// is kept, and sent, stays whole.
 constexpr qsizetype SHORTENED_LENGTH = 10'000;
 
+/// The last place at or before `at` where `text` may be cut: between two characters as the user sees them, so that no
+/// flag, accented letter, joined emoji, pair of halves or "\r\n" is split.
+qsizetype graphemeCut(QStringView text, qsizetype at);
+
 /// What is drawn of a text: all of it, or its beginning ending in "…".
-inline QString shortened(const QString& text) {
-    return text.size() > SHORTENED_LENGTH ? text.left(SHORTENED_LENGTH) + "…" : text;
-}
+QString shortened(const QString& text);
 
 }  // namespace mirea
