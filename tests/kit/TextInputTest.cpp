@@ -46,6 +46,10 @@ protected:
     Qt::KeyboardModifiers wholeText(const TextInput* input) const {
         return input == lines ? Qt::ControlModifier : Qt::NoModifier;
     }
+    /// What the input shows whole of a text that is set.
+    qsizetype roomOf(const TextInput* input) const {
+        return input == lines ? TextEditor::MULTILINE_ROOM : TextEditor::ONE_LINE_ROOM;
+    }
     /// Makes each edit in the input after giving it `text` anew, so that no edit undoes the one before it.
     void expectEdits(TextInput& input, const QString& text, std::initializer_list<Edit> edits) {
         for (const auto& [name, keys, expected] : edits) {
@@ -110,8 +114,8 @@ TEST_F(TextInputTest, KeepsWhatARunawayTextHasNoRoomForUnlessTheUserTakesItOut) 
 TEST_F(TextInputTest, AnEditNextToTheMarkOfARunawayTextKeepsTheRestUntilTheMarkGoes) {
     const QString rest = QString("後").repeated(50'000);
     // What the editor shows ends in a "…" of the text's own.
-    const QString start = QString(TextEditor::SHOWN_LENGTH - 1, u'前') + u'…';
     for (TextInput* input : {line, lines}) {
+        const QString start = QString(roomOf(input) - 1, u'前') + u'…';
         const auto pressEnd = [&] { pressKey(Qt::Key_End, input == lines ? Qt::ControlModifier : Qt::NoModifier); };
         input->setText(start + rest);
         tap(*input);
@@ -122,9 +126,10 @@ TEST_F(TextInputTest, AnEditNextToTheMarkOfARunawayTextKeepsTheRestUntilTheMarkG
         pressEnd();
         type("!");
         EXPECT_TRUE(input->text() == start.chopped(1) + rest + '!');
+        // A Backspace after the mark takes the last character that it stands for.
         pressKey(Qt::Key_Backspace);
         pressKey(Qt::Key_Backspace);
-        EXPECT_TRUE(input->text() == start.chopped(1));
+        EXPECT_TRUE(input->text() == start.chopped(1) + rest.chopped(1));
         // An undo brings the rest back with its mark, whatever else it undoes.
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(input->text().startsWith(start.chopped(1) + rest));
@@ -136,6 +141,7 @@ TEST_F(TextInputTest, AnEditNextToTheMarkOfARunawayTextKeepsTheRestUntilTheMarkG
         EXPECT_EQ(input->text().count(u'!'), 1);
     }
     // What the lines of a multi-line box are written with is no matter for what it keeps.
+    const QString start = QString(roomOf(lines) - 1, u'前') + u'…';
     lines->setText("一\r\n二" + start + rest);
     tap(*lines);
     pressKey(Qt::Key_End, Qt::ControlModifier);
@@ -144,17 +150,17 @@ TEST_F(TextInputTest, AnEditNextToTheMarkOfARunawayTextKeepsTheRestUntilTheMarkG
 }
 
 TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBringsBackWhatTheMarkStandsFor) {
-    constexpr qsizetype SHOWN = TextEditor::SHOWN_LENGTH;
-    const QString head(SHOWN, u'前');
-    const QString runaway = head + QString(50'000, u'後');
     const QString pasted = QString("貼").repeated(30'000);
-    // A cut that would split a line break or a character, and the shortest text that the editor does not show whole.
-    const QString brokenLine = QString(SHOWN - 1, 'a') + "\r\n" + QString(5'000, 'b');
-    const QString pair = QString(SHOWN - 1, 'a') + "𠮷" + QString(5'000, 'b');
-    const QString twoMore(SHOWN + 2, 'a');
-    // The text's own "…" just before the mark.
-    const QString ownMark = head.chopped(1) + u'…' + QString(5'000, u'後');
     for (TextInput* input : {line, lines}) {
+        const qsizetype SHOWN = roomOf(input);
+        const QString head(SHOWN, u'前');
+        const QString runaway = head + QString(50'000, u'後');
+        // A cut that would split a line break or a character, and a text two characters longer than is shown whole.
+        const QString brokenLine = QString(SHOWN - 1, 'a') + "\r\n" + QString(5'000, 'b');
+        const QString pair = QString(SHOWN - 1, 'a') + "𠮷" + QString(5'000, 'b');
+        const QString twoMore(SHOWN + 2, 'a');
+        // The text's own "…" just before the mark.
+        const QString ownMark = head.chopped(1) + u'…' + QString(5'000, u'後');
         const auto toStart = [&] { pressKey(Qt::Key_Home, wholeText(input)); };
         const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
         expectEdits(
@@ -170,11 +176,12 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
                 {"both undone and redone", [&] { toStart(), paste(pasted), type("y"), undo(), undo(), redo(), redo(); },
                  pasted + "y" + runaway},
                 {"a \"…\" after the mark", [&] { toEnd(), type("…"); }, runaway + "…"},
-                {"the mark taken out, and a \"…\"", [&] { toEnd(), pressKey(Qt::Key_Backspace), type("…"); },
-                 head + "…"},
-                {"the mark deleted from before it, and a \"…\"",
-                 [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), type("…"); }, head + "…"},
-                {"the mark deleted from before it, undone",
+                {"a Backspace after the mark, and a \"…\"", [&] { toEnd(), pressKey(Qt::Key_Backspace), type("…"); },
+                 runaway.chopped(1) + "…"},
+                {"a Delete before the mark, and a \"…\"",
+                 [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), type("…"); },
+                 head + "…" + QString(50'000 - 1, u'後')},
+                {"a Delete before the mark, undone",
                  [&] { toEnd(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), undo(); }, runaway},
                 {"the mark replaced by a \"…\"", [&] { toEnd(), pressKey(Qt::Key_Left, Qt::ShiftModifier), type("…"); },
                  head + "…"},
@@ -193,10 +200,12 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
                  runaway},
             });
         expectEdits(*input, ownMark,
-                    {{"the mark taken out after a \"…\" of the text", [&] { toEnd(), pressKey(Qt::Key_Backspace); },
-                      head.chopped(1) + "…"}});
+                    {{"a Backspace after the mark after a \"…\" of the text",
+                      [&] { toEnd(), pressKey(Qt::Key_Backspace); }, ownMark.chopped(1)}});
+        // Once edited, the text of several lines has one kind of line break, as the editor writes its own.
         expectEdits(*input, brokenLine,
-                    {{"a key at the cut of a line break", [&] { toStart(), type("x"); }, "x" + brokenLine}});
+                    {{"a key at the cut of a line break", [&] { toStart(), type("x"); },
+                      "x" + (input == lines ? QString(brokenLine).replace("\r\n", "\n") : brokenLine)}});
         expectEdits(*input, pair,
                     {{"a key at the cut of a pair of halves", [&] { toStart(), type("x"); }, "x" + pair}});
         expectEdits(*input, twoMore,
@@ -207,9 +216,9 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
 }
 
 TEST_F(TextInputTest, AnEditAfterAnUndoThatSelectsWhatItBringsBackActsOnThatSelection) {
-    const QString head(TextEditor::SHOWN_LENGTH, u'前');
-    const QString runaway = head + QString(5'000, u'後');
     for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const QString runaway = head + QString(5'000, u'後');
         const auto selectMark = [&] {
             pressKey(Qt::Key_End, wholeText(input)), pressKey(Qt::Key_Left, Qt::ShiftModifier);
         };
@@ -240,9 +249,9 @@ TEST_F(TextInputTest, AnEditAfterAnUndoThatSelectsWhatItBringsBackActsOnThatSele
 }
 
 TEST_F(TextInputTest, WhatIsEnteredIntoAnEditorFilledToItsRoomIsDeletedAsItWasEntered) {
-    const QString runaway = QString(TextEditor::SHOWN_LENGTH, u'前') + QString(5'000, u'後');
-    const QString pasted(TextEditor::ROOM, u'貼');
     for (TextInput* input : {line, lines}) {
+        const QString runaway = QString(roomOf(input), u'前') + QString(5'000, u'後');
+        const QString pasted(roomOf(input), u'貼');
         const auto fill = [&] { pressKey(Qt::Key_Home, wholeText(input)), paste(pasted), type("x"); };
         expectEdits(*input, runaway,
                     {
@@ -255,22 +264,22 @@ TEST_F(TextInputTest, WhatIsEnteredIntoAnEditorFilledToItsRoomIsDeletedAsItWasEn
                     });
     }
     // A letter that a digit input refuses enters nothing.
-    const QString digits(TextEditor::SHOWN_LENGTH + 5'000, '1');
+    const QString digits(roomOf(line) + 5'000, '1');
     line->setRestrict("0-9");
     line->setText(digits);
     tap(*line);
     pressKey(Qt::Key_Home);
-    paste(QString(TextEditor::ROOM, '2'));
+    paste(QString(roomOf(line), '2'));
     type("3a");
     pressKey(Qt::Key_Backspace);
-    EXPECT_TRUE(line->text() == QString(TextEditor::ROOM, '2') + digits);
+    EXPECT_TRUE(line->text() == QString(roomOf(line), '2') + digits);
 }
 
 TEST_F(TextInputTest, AnUndoActsOnARunawayTextAsOnTheWholeText) {
-    const QString head(TextEditor::SHOWN_LENGTH, u'前');
     const QString rest(5'000, u'後');
-    const QString runaway = head + rest;
     for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const QString runaway = head + rest;
         const auto selectMark = [&] {
             pressKey(Qt::Key_End, wholeText(input)), pressKey(Qt::Key_Left, Qt::ShiftModifier);
         };
@@ -308,18 +317,30 @@ TEST_F(TextInputTest, AnUndoActsOnARunawayTextAsOnTheWholeText) {
     }
 }
 
-TEST_F(TextInputTest, AKeyAfterTheLeafDroppedAWordComposedBeforeTheMarkKeepsWhatTheMarkStandsFor) {
-    const QString runaway = QString(TextEditor::SHOWN_LENGTH, u'前') + QString(5'000, u'後');
-    line->setText(runaway);
-    tap(*line);
-    pressKey(Qt::Key_End);
-    pressKey(Qt::Key_Left);
-    compose("かな");
-    // The leaf drops what is composed and leaves its caret past its text, where a key lands after spaces.
-    pressKey(Qt::Key_Delete, Qt::ControlModifier);
-    type("x");
-    EXPECT_TRUE(line->text().startsWith(runaway));
-    EXPECT_TRUE(line->text().endsWith('x'));
+TEST_F(TextInputTest, AWordDeletedWhileAWordIsComposedIsTheWordAfterTheCaretInTheWholeText) {
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const QString rest(5'000, u'後');
+        input->setText(head + "語 " + rest);
+        tap(*input);
+        pressKey(Qt::Key_End, wholeText(input));
+        pressKey(Qt::Key_Left);
+        compose("か");
+        pressKey(Qt::Key_Delete, Qt::ControlModifier);
+        compose("かな");
+        commit("かな");
+        EXPECT_TRUE(input->text() == head + "かな" + rest);
+        // The leaf would count the composed word among what it holds, and delete a character too many.
+        input->setText("abc def ghi");
+        tap(*input);
+        pressKey(Qt::Key_Home, wholeText(input));
+        for (int i = 0; i < 4; ++i)
+            pressKey(Qt::Key_Right);
+        compose("か");
+        pressKey(Qt::Key_Delete, Qt::ControlModifier);
+        commit("か");
+        EXPECT_EQ(input->text(), "abc かghi");
+    }
 }
 
 TEST_F(TextInputTest, CodeThatSetsTheSameTextWhileAWordIsComposedLeavesTheCaretWhereItWas) {

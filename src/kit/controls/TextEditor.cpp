@@ -5,6 +5,7 @@
 #include <QQuickTextDocument>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QTextCursor>
 
 #include "kit/display/Leaf.h"
 #include "kit/display/Stage.h"
@@ -12,20 +13,33 @@
 namespace mirea {
 namespace {
 
-// TextInput's `positionAt` can be called only from QML, so both leaves offer it under another name.
-constexpr std::string_view SINGLE_LINE = R"(TextInput {
-    clip: true; maximumLength: 2147483647
+constexpr std::string_view VIEWPORT = "Item {}";
+// TextEdit's `positionAt` can be called only from QML, so the leaf offers it under another name.
+constexpr std::string_view SINGLE_LINE = R"(TextEdit {
+    textFormat: TextEdit.PlainText; wrapMode: TextEdit.NoWrap
     function positionNear(x: real, y: real): int { return positionAt(x, y) } })";
 constexpr std::string_view MULTILINE = R"(TextEdit {
     textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap
     function positionNear(x: real, y: real): int { return positionAt(x, y) } })";
 
 constexpr QRgb SELECTION_COLOR = 0xB3D7FF;
+/// What an entry that is typed or composed may hold: all of it.
+constexpr qsizetype WHOLE = std::numeric_limits<qsizetype>::max();
 
 bool typesCharacter(const QKeyEvent& key) {
     // Control together with Alt is AltGr, which makes no shortcut.
     const bool isShortcut = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
     return !isShortcut && !key.text().isEmpty() && key.text().front().category() != QChar::Other_Control;
+}
+
+bool holdsLineBreak(const QString& text) {
+    return std::ranges::any_of(text, [](QChar c) {
+        return c == '\n' || c == '\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+QTextDocument& documentOf(const QQuickItem& leaf) {
+    return *leaf.property("textDocument").value<QQuickTextDocument*>()->textDocument();
 }
 
 /// The part from `start` to `end` of what the leaf held that an edit replaced with `inserted` characters.
@@ -35,33 +49,39 @@ struct Change {
     qsizetype inserted;
 };
 
-/// The change that made `after` of `before`. The leaf leaves the caret at the end of what an edit entered, and the
-/// edit began at the caret or where the selection began, `selectionStart` (-1 where that is not known): that tells
-/// which of two neighbours that are alike, such as a mark and a "…", the user took out. A change that fits no edit is
+/// The change that made `after` of `before`. The leaf leaves the caret at the end of what an edit entered, and an
+/// entry begins where the selection began, `entryStart` (-1 for an edit that is no entry): that tells which of two
+/// neighbours that are alike, such as a mark and a "…", the user took out or typed. A change that fits no edit is
 /// told by what the texts share.
-Change changeBetween(QStringView before, QStringView after, qsizetype caret, qsizetype selectionStart) {
-    if (const qsizetype end = caret - (after.size() - before.size()); selectionStart >= 0 && end <= before.size()) {
-        const qsizetype start = std::min({selectionStart, caret, end});
-        if (start >= 0 && before.first(start) == after.first(start) && before.sliced(end) == after.sliced(caret)) {
-            return {start, end, caret - start};
-        }
-    }
+Change changeBetween(QStringView before, QStringView after, qsizetype caret, qsizetype entryStart) {
+    const qsizetype end = caret - (after.size() - before.size());
+    const auto fits = [&](qsizetype start) {
+        return start >= 0 && start <= caret && start <= end && end <= before.size() && caret <= after.size() &&
+               before.first(start) == after.first(start) && before.sliced(end) == after.sliced(caret);
+    };
+    if (entryStart >= 0 && fits(entryStart)) return {entryStart, end, caret - entryStart};
     const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype start = 0;
-    while (start < shorter && before[start] == after[start]) {
-        ++start;
-    }
     qsizetype shared = 0;
-    while (shared < shorter - start && before[before.size() - 1 - shared] == after[after.size() - 1 - shared]) {
+    while (shared < shorter && before[shared] == after[shared]) {
         ++shared;
     }
-    return {start, before.size() - shared, after.size() - shared - start};
+    if (const qsizetype start = std::min({shared, caret, end}); fits(start)) return {start, end, caret - start};
+    qsizetype sharedEnd = 0;
+    while (sharedEnd < shorter - shared &&
+           before[before.size() - 1 - sharedEnd] == after[after.size() - 1 - sharedEnd]) {
+        ++sharedEnd;
+    }
+    return {shared, before.size() - sharedEnd, after.size() - sharedEnd - shared};
 }
 
 }  // namespace
 
 TextEditor::TextEditor(bool isMultiline)
-    : _isMultiline(isMultiline), _leaf(createLeaf(*this, isMultiline ? MULTILINE : SINGLE_LINE)) {
+    : _isMultiline(isMultiline),
+      _viewport(createLeaf(*this, VIEWPORT)),
+      _leaf(createLeaf(_viewport, isMultiline ? MULTILINE : SINGLE_LINE)),
+      _document(documentOf(_leaf)) {
+    _viewport.setClip(!isMultiline);
     // The leaf would take the focus on a press, and so also at the start of a drag that scrolls the page.
     _leaf.setAcceptedMouseButtons(Qt::NoButton);
     setTouchable(true);
@@ -69,11 +89,11 @@ TextEditor::TextEditor(bool isMultiline)
     _leaf.setProperty("selectedTextColor", QColor(Qt::black));
     _leaf.installEventFilter(this);
 
+    _relays.emplace_back(_leaf, SIGNAL(textChanged()), [this] { leafTextChanged(); });
+    _relays.emplace_back(_leaf, SIGNAL(cursorRectangleChanged()), [this] { invalidate(); });
     const auto caretChanged = [this] {
-        if (_isMultiline) invalidate();
         if (isFocused()) dispatchEvent(CARET_CHANGE);
     };
-    _relays.emplace_back(_leaf, SIGNAL(textChanged()), [this] { leafTextChanged(); });
     _relays.emplace_back(_leaf, SIGNAL(preeditTextChanged()), caretChanged);
     _relays.emplace_back(_leaf, SIGNAL(cursorPositionChanged()), caretChanged);
     _relays.emplace_back(_leaf, SIGNAL(activeFocusChanged(bool)), [this] { dispatchEvent(FOCUS_CHANGE); });
@@ -94,14 +114,15 @@ void TextEditor::setText(const QString& text) {
     }
     invalidate();
     if (isSame) return;
-    const HiddenParts::Entered shown = HiddenParts::fit(text, SHOWN_LENGTH + 1);
-    // A text that is set ends what there is to undo, but the leaf keeps that when it is given what it holds.
-    if (shown.text == leafText()) _leaf.setProperty("text", QString());
-    _leaf.setProperty("text", shown.text);
+    const HiddenParts::Entered entered = HiddenParts::fit(text, room(), _isMultiline);
+    _leaf.setProperty("text", entered.text);
+    // The leaf keeps what there is to undo when it is given the text that it holds.
+    _document.clearUndoRedoStacks();
     // A text that is too long for its box shows its beginning.
     if (!isFocused()) _leaf.setProperty("cursorPosition", 0);
     _held = leafText();
-    _hidden.reset(_held, shown.part, history());
+    _count = undoCount();
+    _hidden.reset(entered, _count);
     _text = text;
     _isTextStale = false;
 }
@@ -151,8 +172,30 @@ qreal TextEditor::contentHeight(qreal width) {
 }
 
 void TextEditor::layOut() {
-    _leaf.setWidth(width());
-    if (!_isMultiline) _leaf.setY(-_headroom);
+    if (_isMultiline) {
+        _viewport.setSize(size());
+        _leaf.setWidth(width());
+        return;
+    }
+    // The line is laid out whole, and the box shows the part of it around the caret.
+    _viewport.setPosition({0, -_headroom});
+    _viewport.setSize({width(), _leaf.implicitHeight()});
+    _leaf.setWidth(std::max(width(), _leaf.implicitWidth()));
+    followCaret();
+}
+
+void TextEditor::followCaret() {
+    const qreal room = width();
+    const qreal length = _leaf.implicitWidth();
+    const QRectF caret = _leaf.property("cursorRectangle").toRectF();
+    if (length <= room) {
+        _scroll = 0;
+    } else {
+        if (caret.right() - _scroll > room) _scroll = caret.right() - room;
+        if (caret.left() < _scroll) _scroll = caret.left();
+        _scroll = std::clamp(_scroll, 0.0, length + caret.width() - room);
+    }
+    _leaf.setX(-_scroll);
 }
 
 void TextEditor::touchHandler(const Touch& touch) {
@@ -161,101 +204,142 @@ void TextEditor::touchHandler(const Touch& touch) {
 
 bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (_isPassingOn) return false;
-    if (event->type() == QEvent::KeyPress) {
-        auto& key = static_cast<QKeyEvent&>(*event);
-        if (handleKey(key)) return true;
-        const Step step = key.matches(QKeySequence::Undo)   ? Step::Undo
-                          : key.matches(QKeySequence::Redo) ? Step::Redo
-                                                            : Step::Edit;
-        return passOn(key, step, typesCharacter(key) ? key.text() : QString());
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto& key = static_cast<QKeyEvent&>(*event);
+            if (handleKey(key)) return true;
+            const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
+            return passOn(key, isHistory ? Step::History : Step::Edit, {}, typesCharacter(key));
+        }
+        case QEvent::FocusOut:
+            commitComposition();
+            return false;
+        case QEvent::InputMethod: {
+            if (_isSettingText) return false;
+            auto& input = static_cast<QInputMethodEvent&>(*event);
+            const HiddenParts::Entered entered = HiddenParts::fit(accepted(input.commitString()), WHOLE, _isMultiline);
+            input.setCommitString(entered.text, input.replacementStart(), input.replacementLength());
+            return passOn(input, Step::Edit, entered.marks, !entered.text.isEmpty());
+        }
+        case QEvent::InputMethodQuery: {
+            if (_isMultiline) return false;
+            // The leaf tells the keyboard that it takes several lines.
+            auto& query = static_cast<QInputMethodQueryEvent&>(*event);
+            {
+                const QScopedValueRollback passing(_isPassingOn, true);
+                QCoreApplication::sendEvent(&_leaf, &query);
+            }
+            if (query.queries() & Qt::ImHints) {
+                query.setValue(Qt::ImHints, query.value(Qt::ImHints).toInt() & ~Qt::ImhMultiLine);
+            }
+            return true;
+        }
+        default:
+            return false;
     }
-    if (event->type() == QEvent::FocusOut) commitComposition();
-    if (event->type() == QEvent::InputMethod && !_isSettingText) {
-        auto& input = static_cast<QInputMethodEvent&>(*event);
-        input.setCommitString(accepted(input.commitString()), input.replacementStart(), input.replacementLength());
-        return passOn(input, Step::Edit, input.commitString());
-    }
-    return false;
 }
 
-bool TextEditor::passOn(QEvent& event, Step step, const QString& entered, const std::optional<QString>& part) {
+bool TextEditor::passOn(QEvent& event, Step step, const std::vector<HiddenParts::Mark>& entered, bool isEntry) {
     const Selection before = selection();
-    // An undo may give back the text that it undoes, such as a "…" that replaced a mark.
-    const bool isStepped = step == Step::Edit || _leaf.property(step == Step::Undo ? "canUndo" : "canRedo").toBool();
     {
         const QScopedValueRollback passing(_isPassingOn, true);
         QCoreApplication::sendEvent(&_leaf, &event);
     }
-    if (isStepped) follow(before, step, entered, part);
+    follow(before, step, entered, isEntry);
     return true;
 }
 
-void TextEditor::follow(std::optional<Selection> before, Step step, const QString& entered,
-                        const std::optional<QString>& part) {
+void TextEditor::follow(std::optional<Selection> before, Step step, const std::vector<HiddenParts::Mark>& entered,
+                        bool isEntry) {
     const QString held = leafText();
-    if (held == _held && step == Step::Edit) {
-        // The user may have put in place of a selection what it held, such as a "…" in place of a mark.
-        const Selection now = selection();
-        const bool isReplaced = before && before->start < before->end && before->end <= held.size() &&
-                                now.start == now.end && now.end == before->end &&
-                                entered == QStringView(held).sliced(before->start, before->end - before->start);
-        if (!isReplaced) return;
+    const int count = undoCount();
+    if (held == _held && count == _count) return;
+    if (step == Step::Edit || !_hidden.goTo(held, count)) {
+        const qsizetype entryStart = isEntry && before ? before->start : -1;
+        const auto [start, end, inserted] = changeBetween(_held, held, caret(), entryStart);
+        _hidden.edit(held, start, end, inserted, count, entered);
     }
-    const HiddenParts::History history = this->history();
-    const bool isFollowed =
-        (step == Step::Undo && _hidden.undo(held, history)) || (step == Step::Redo && _hidden.redo(held, history));
-    if (!isFollowed) {
-        // The one-line leaf may leave a selection past its text when it drops what is composed.
-        const bool isKnown = before && step == Step::Edit && before->end <= _held.size();
-        const qsizetype selectionStart = isKnown ? before->start : -1;
-        const auto [start, end, inserted] =
-            changeBetween(_held, held, _leaf.property("cursorPosition").toInt(), selectionStart);
-        _hidden.edit(held, start, end, inserted, history, part);
-    }
+    changed(held, count);
+}
+
+void TextEditor::changed(const QString& held, int count) {
     _held = held;
+    _count = count;
     _isTextStale = true;
     invalidate();
     dispatchEvent(CHANGE);
 }
 
+bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
+    // As the leaf reads its keys: a Backspace with Shift is still a Backspace.
+    const bool isBackspace =
+        (key.key() == Qt::Key_Backspace && !(key.modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier))) ||
+        key.matches(QKeySequence::Backspace);
+    const bool isWordBack = !isBackspace && key.matches(QKeySequence::DeleteStartOfWord);
+    const bool isWordForward = key.matches(QKeySequence::DeleteEndOfWord);
+    const bool isDelete = key.matches(QKeySequence::Delete);
+    const bool isBack = isBackspace || isWordBack;
+    const bool isWord = isWordBack || isWordForward;
+    const auto [start, end] = selection();
+    if (start != end || !(isBack || isWord || isDelete)) return false;
+    // While a word is composed, the leaf finds characters and words in its lines, where the word stands too.
+    if (!isComposing()) {
+        QTextCursor reach(&_document);
+        reach.setPosition(start);
+        if (isWord) reach.movePosition(isWordBack ? QTextCursor::PreviousWord : QTextCursor::NextWord);
+        const qsizetype from = isWord ? std::min<qsizetype>(start, reach.position()) : start - (isBack ? 1 : 0);
+        const qsizetype to = isWord ? std::max<qsizetype>(start, reach.position()) : from + 1;
+        if (!_hidden.hasElasticMarkIn(from, to)) return false;
+    }
+    const HiddenParts::Cut cut =
+        isBack ? _hidden.cutBefore(_held, start, isWord) : _hidden.cutAfter(_held, start, isWord);
+    if (cut.start == cut.end) return true;
+    {
+        // One edit of the leaf's, which an undo takes back whole. The leaf's caret keeps its side of the mark.
+        const QScopedValueRollback passing(_isPassingOn, true);
+        QTextCursor edit(&_document);
+        edit.setPosition(cut.end);
+        edit.beginEditBlock();
+        if (cut.kept) edit.insertText(QString(HiddenParts::MARK));
+        edit.setPosition(cut.start);
+        edit.setPosition(cut.end, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+        edit.endEditBlock();
+    }
+    const QString held = leafText();
+    const int count = undoCount();
+    std::vector<HiddenParts::Mark> kept;
+    if (cut.kept) kept.push_back({0, *cut.kept});
+    _hidden.edit(held, cut.start, cut.end, std::ssize(kept), count, kept);
+    changed(held, count);
+    return true;
+}
+
 void TextEditor::paste(const QString& text) {
     const auto [start, end] = selection();
-    const qsizetype room = std::max(ROOM - (_held.size() - (end - start)), LEAST_PASTED);
-    const auto [entered, part] = HiddenParts::fit(accepted(text), room);
+    const qsizetype room = std::max(this->room() - (_held.size() - (end - start)), LEAST_PASTED);
+    const HiddenParts::Entered entered = HiddenParts::fit(accepted(text), room, _isMultiline);
     QInputMethodEvent event;
-    event.setCommitString(entered);
-    passOn(event, Step::Edit, entered, part);
+    event.setCommitString(entered.text);
+    passOn(event, Step::Edit, entered.marks, true);
 }
 
 TextEditor::Selection TextEditor::selection() const {
-    if (_isMultiline) return {_leaf.property("selectionStart").toInt(), _leaf.property("selectionEnd").toInt()};
-    // The one-line leaf's properties lag behind an undo that selects again what it brings back; its answers to the
-    // input method do not.
-    const int anchor = _leaf.inputMethodQuery(Qt::ImAnchorPosition).toInt();
-    const int caret = _leaf.inputMethodQuery(Qt::ImCursorPosition).toInt();
-    return {std::min(anchor, caret), std::max(anchor, caret)};
+    return {_leaf.property("selectionStart").toInt(), _leaf.property("selectionEnd").toInt()};
 }
 
 QString TextEditor::leafText() const {
-    if (!_isMultiline) return _leaf.property("text").toString();
     // The leaf's own text has its no-break spaces and line separators replaced.
-    return document().toRawText().replace(QChar::ParagraphSeparator, '\n');
+    return _document.toRawText().replace(QChar::ParagraphSeparator, '\n');
 }
 
-const QTextDocument& TextEditor::document() const {
-    return *_leaf.property("textDocument").value<QQuickTextDocument*>()->textDocument();
-}
-
-HiddenParts::History TextEditor::history() const {
-    // Only the document of several lines counts what it can undo.
-    return {.count = _isMultiline ? document().availableUndoSteps() : -1,
-            .canUndo = _leaf.property("canUndo").toBool(),
-            .canRedo = _leaf.property("canRedo").toBool()};
+int TextEditor::undoCount() const {
+    return _document.availableUndoSteps();
 }
 
 void TextEditor::leafTextChanged() {
     // The leaf changes its text only for the events that it is passed on, but for a change that it makes of itself.
-    if (!_isSettingText && !_isPassingOn) follow(std::nullopt, Step::Edit, {}, {});
+    if (!_isSettingText && !_isPassingOn) follow(std::nullopt, Step::Edit, {}, false);
 }
 
 QString TextEditor::accepted(QString text) const {
@@ -281,15 +365,22 @@ bool TextEditor::handleKey(QKeyEvent& key) {
         passFocusOn(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
     } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         commitComposition();
-        _isMultiline ? enter("\n") : clearFocus();
+        if (!_isMultiline) {
+            clearFocus();
+            return true;
+        }
+        // A line break of any kind is a new paragraph, as the user sees it.
+        QKeyEvent newParagraph(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        passOn(newParagraph, Step::Edit);
     } else if (key.matches(QKeySequence::Paste)) {
         paste(QGuiApplication::clipboard()->text());
     } else if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut)) {
         return copyWhole(key);
-    } else if (typesCharacter(key) && accepted(key.text()) != key.text()) {
+    } else if (typesCharacter(key) &&
+               (accepted(key.text()) != key.text() || (!_isMultiline && holdsLineBreak(key.text())))) {
         enter(key.text());
     } else {
-        return false;
+        return deleteNextToMark(key);
     }
     return true;
 }

@@ -11,33 +11,36 @@ class QTextDocument;
 
 namespace mirea {
 
-/// The part of a text input in which the text is edited, on Qt Quick's TextInput or TextEdit. It raises CHANGE for
-/// what the user does to the text, and for nothing else.
+/// The part of a text input in which the text is edited, on Qt Quick's TextEdit, kept to one line or not. It raises
+/// CHANGE for what the user does to the text, and for nothing else.
 ///
 /// Of a text of runaway length the leaf holds the beginning, and a "…" for the rest, as it would take a frame or more
-/// for every key otherwise. The user edits it as a whole text in which that mark is one character (HiddenParts).
+/// for every key otherwise. The user edits it as the whole text, in which that mark is one character (HiddenParts).
+/// The leaf's own undo and redo are the user's, and the marks follow them by the leaf's count of edits.
 class TextEditor : public Control {
 public:
     static constexpr std::string_view FOCUS_CHANGE = "focus_change";
     /// The user moved the caret, or changed what is being composed at it.
     static constexpr std::string_view CARET_CHANGE = "caret_change";
-    /// Of a longer text that is set, the leaf shows this many characters before its mark.
-    static constexpr qsizetype SHOWN_LENGTH = 1'000;
-    /// What the leaf holds at most, its marks too, of what is set and pasted. What the user types key by key, or
-    /// composes, is entered whole.
-    static constexpr qsizetype ROOM = 1'500;
-    /// What a paste enters at least, with a mark for the rest, however full the leaf.
+    /// What the leaf of one line holds at most of what is set and pasted, besides a mark for the rest. No name,
+    /// telephone number or line of an address is longer.
+    static constexpr qsizetype ONE_LINE_ROOM = 1'000;
+    /// The same for several lines: any note or address that a person writes.
+    static constexpr qsizetype MULTILINE_ROOM = 10'000;
+    /// What a paste enters at least, with a mark for the rest, however full the leaf. What the user types key by key,
+    /// or composes, is entered whole.
     static constexpr qsizetype LEAST_PASTED = 100;
 
     explicit TextEditor(bool isMultiline);
 
-    /// The whole text, without what is still being composed. A multi-line leaf writes the line breaks that the user
-    /// edits as "\n". Of a runaway text it is put together when it is asked for, not at every key.
+    /// The whole text, without what is still being composed. Once edited, a multi-line text writes its line breaks
+    /// "\n". Of a runaway text it is put together when it is asked for, not at every key.
     const QString& text() const;
     bool isEmpty() const { return _held.isEmpty(); }
-    /// Drops what is being composed.
+    /// Drops what is being composed, and what there is to undo.
     void setText(const QString& text);
     bool isComposing() const { return !composedText().isEmpty(); }
+    qsizetype room() const { return _isMultiline ? MULTILINE_ROOM : ONE_LINE_ROOM; }
 
     void setFormat(const TextFormat& format);
     void setEditable(bool editable);
@@ -57,7 +60,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Step { Edit, Undo, Redo };
+    /// Whether an event edits the text, or steps back or forward in the leaf's history of edits.
+    enum class Step { Edit, History };
     struct Selection {
         qsizetype start;
         qsizetype end;
@@ -65,16 +69,21 @@ private:
 
     QString composedText() const { return _leaf.property("preeditText").toString(); }
     QString leafText() const;
-    /// The multi-line leaf's.
-    const QTextDocument& document() const;
     Selection selection() const;
-    HiddenParts::History history() const;
+    qsizetype caret() const { return _leaf.property("cursorPosition").toInt(); }
+    int undoCount() const;
     void leafTextChanged();
-    /// Lets the leaf take an event of the user's, and follows what it makes of the text. `entered` is the text that the
-    /// event enters, which `fit` gave `part`.
-    bool passOn(QEvent& event, Step step, const QString& entered = {}, const std::optional<QString>& part = {});
+    /// Lets the leaf take an event of the user's, and follows what it makes of the text. `entered` are the marks of
+    /// the text that the event enters; `isEntry`, whether it enters text in place of the selection.
+    bool passOn(QEvent& event, Step step, const std::vector<HiddenParts::Mark>& entered = {}, bool isEntry = false);
     /// Follows a change of the leaf's text, which an event made that came after `before`, if it is known.
-    void follow(std::optional<Selection> before, Step step, const QString& entered, const std::optional<QString>& part);
+    void follow(std::optional<Selection> before, Step step, const std::vector<HiddenParts::Mark>& entered,
+                bool isEntry);
+    /// Takes what the leaf holds now as followed, and tells of the change.
+    void changed(const QString& held, int count);
+    /// Deletes as a key does that deletes a character or a word, in the whole text, next to a "…" or while a word is
+    /// composed; gives false for a key that the leaf's own deletion serves.
+    bool deleteNextToMark(const QKeyEvent& key);
     /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
     void paste(const QString& text);
     /// Puts the whole text of a selection that holds a mark on the clipboard, in place of the marks.
@@ -87,19 +96,26 @@ private:
     /// Gives false for a key that is left to the leaf.
     bool handleKey(QKeyEvent& key);
     void passFocusOn(bool forward);
+    /// Scrolls a line that is longer than its box so that the caret shows.
+    void followCaret();
 
     bool _isMultiline;
+    /// What shows of a line that is longer than the box.
+    QQuickItem& _viewport;
     QQuickItem& _leaf;
+    QTextDocument& _document;
     mutable QString _text;
     /// Whether `_text` is still to be put together.
     mutable bool _isTextStale = false;
-    /// What the leaf holds, as it writes it.
+    /// What the leaf holds, as it writes it, and the count of its edits to undo then.
     QString _held;
+    int _count = 0;
     HiddenParts _hidden;
     bool _isSettingText = false;
     bool _isPassingOn = false;
     std::optional<TextFormat> _format;
     qreal _headroom = 0;
+    qreal _scroll = 0;
     QString _restrict;
     std::list<SignalRelay> _relays;
 };
