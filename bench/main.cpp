@@ -25,7 +25,7 @@ constexpr Group GROUPS[] = {
     {"rounds", roundFigures},  {"typing", typingFigures},  {"idle", idleFigures},
 };
 
-constexpr auto ROW = "%-72s %10s   %-22s %10s %6s %6s  %s\n";
+constexpr auto ROW = "%-80s %10s   %-22s %10s %6s %6s  %s\n";
 
 QByteArray amount(double value, int decimals, const char* unit = "") {
     return (QByteArray::number(value, 'f', decimals) + ' ' + unit).trimmed();

@@ -16,6 +16,8 @@ constexpr int REPETITIONS = 11;
 
 class MedianCollector : public benchmark::BenchmarkReporter {
 public:
+    explicit MedianCollector(std::size_t trials) : medians(trials) {}
+
     bool ReportContext(const Context& /*context*/) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -23,16 +25,16 @@ public:
         }
     }
 
-    std::array<double, 2> medians{};
+    std::vector<double> medians;
 };
 
-void registerTrial(const char* name, const std::function<Seconds()>& trial) {
+void registerTrial(const std::string& name, const std::function<Seconds()>& trial) {
     const auto run = [&trial](benchmark::State& state) {
         while (state.KeepRunning()) {
             state.SetIterationTime(trial().count());
         }
     };
-    benchmark::RegisterBenchmark(name, run)
+    benchmark::RegisterBenchmark(name.c_str(), run)
         ->UseManualTime()
         ->Iterations(1)
         ->Repetitions(REPETITIONS)
@@ -41,19 +43,20 @@ void registerTrial(const char* name, const std::function<Seconds()>& trial) {
 
 }  // namespace
 
-std::pair<double, double> compareTimes(const std::function<Seconds()>& first, const std::function<Seconds()>& second) {
+std::vector<double> medianTimes(const std::vector<std::function<Seconds()>>& trials) {
     std::string program = "mirea-bench";
     std::string option = "--benchmark_enable_random_interleaving";
     std::array arguments{program.data(), option.data()};
     int count = arguments.size();
     benchmark::Initialize(&count, arguments.data());
 
-    registerTrial("first", first);
-    registerTrial("second", second);
-    MedianCollector collector;
+    for (std::size_t index = 0; index < trials.size(); ++index) {
+        registerTrial("trial " + std::to_string(index + 1), trials[index]);
+    }
+    MedianCollector collector(trials.size());
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::ClearRegisteredBenchmarks();
-    return {collector.medians[0], collector.medians[1]};
+    return collector.medians;
 }
 
 double megabytesOf(qint64 processId, const QString& line) {

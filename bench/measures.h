@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 // The instruments that the figures share.
 
@@ -20,9 +23,17 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 
-/// The median times in milliseconds of two trials, each of which times itself. They run in a random order, so that
-/// whatever else the machine does falls on both alike.
-std::pair<double, double> compareTimes(const std::function<Seconds()>& first, const std::function<Seconds()>& second);
+/// The median times in milliseconds of trials, each of which times itself. Their runs are shuffled together, so that
+/// whatever else the machine does falls on all of them alike.
+std::vector<double> medianTimes(const std::vector<std::function<Seconds()>>& trials);
+
+/// The same for a structured binding, one time to each trial.
+template <class... Trials>
+std::array<double, sizeof...(Trials)> compareTimes(const Trials&... trials) {
+    std::array<double, sizeof...(Trials)> medians{};
+    std::ranges::copy(medianTimes({trials...}), medians.begin());
+    return medians;
+}
 
 /// A line of a process's status, such as "VmRSS", in megabytes.
 double megabytesOf(qint64 processId, const QString& line);
