@@ -215,11 +215,17 @@ TEST(NewsText, IsSplitAtItsWebAddresses) {
 
 TEST_F(TopPage, ARunawayNewsTextIsDrawnInPartButALinkInItLeadsToItsWholeAddress) {
     const auto link = [](qsizetype length) { return "http://a.jp/" + QString(length - 12, 'x'); };
+    // After a link of 52 characters, a text whose character of several code units the cut falls `inside`.
+    const auto straddling = [](const QString& character, qsizetype inside) {
+        return QString(10'000 - 52 - inside, u'行') + character + u'行';
+    };
     struct Case {
         QString before;
         QString address;
         QString after;
         bool isCut;
+        /// How the last text drawn ends.
+        QString end{};
     };
     // A link that the cut would have split, one longer than what a label draws, and ones about as long as that, whose
     // label may cut them for their tags.
@@ -231,8 +237,16 @@ TEST_F(TopPage, ARunawayNewsTextIsDrawnInPartButALinkInItLeadsToItsWholeAddress)
         {"", link(9'999), "行行行", true},
         {"", link(10'000), "行行行", true},
         {"", link(10'010), "行行行", true},
+        // What the cut would split is left out whole.
+        {"", link(52), straddling("🇯🇵", 2), true, "行…"},
+        {"", link(52), straddling("か\u3099", 1), true, "行…"},
+        {"", link(52), straddling("葛\U000E0100", 1), true, "行…"},
+        {"", link(52), straddling("👩\u200D👧", 3), true, "行…"},
+        {"", link(52), straddling("𠮷", 1), true, "行…"},
+        // As the JSON of the answer writes it.
+        {"", link(52), straddling("\\r\\n", 1), true, "行…"},
     };
-    for (const auto& [before, address, after, isCut] : cases) {
+    for (const auto& [before, address, after, isCut, end] : cases) {
         openNews(before + address + after);
         tap(LINK);
         EXPECT_THAT(std::exchange(device.openedUrls, {}), ElementsAre(QUrl(address)));
@@ -244,6 +258,7 @@ TEST_F(TopPage, ARunawayNewsTextIsDrawnInPartButALinkInItLeadsToItsWholeAddress)
         const auto endsCut = [](const QString& text) { return text.endsWith(u'…'); };
         EXPECT_EQ(std::ranges::count_if(drawn, endsCut), isCut ? 1 : 0) << address.size();
         EXPECT_EQ(endsCut(drawn.last()), isCut) << address.size();
+        EXPECT_TRUE(drawn.last().endsWith(end)) << drawn.last().right(12).toStdString();
     }
 }
 

@@ -39,6 +39,11 @@ TEST_F(LinkLabelTest, AWrappedLinkOpensFromItsLastLineButNotFromBesideIt) {
 
 TEST_F(LinkLabelTest, ARunawayTextIsDrawnInPartButALinkInItOpensItsWholeAddress) {
     const QString address = "http://a.jp/?q=1&" + QString(12'000, 'x');
+    // A link whose text is its address, which begins after the room of one tag.
+    const auto ownLink = [](const QString& path) {
+        const QString own = "http://a.jp/" + path;
+        return "<a href=\"" + own + "\">" + own + "</a>";
+    };
     // What is drawn, and how it ends.
     const std::pair<QString, QString> cases[] = {
         {CheckUrlUtil::CheckUrlLink(address), "xx…"},
@@ -49,10 +54,22 @@ TEST_F(LinkLabelTest, ARunawayTextIsDrawnInPartButALinkInItOpensItsWholeAddress)
         {"Tom & Jerry " + QString(20'000, 'x'), "x…"},
         // Only closing tags are left out, and they draw nothing.
         {CheckUrlUtil::CheckUrlLink("http://a.jp/" + QString(9'986, 'x')), "xx"},
+        // A character of several code units that the cut would split is left out whole, in words and in an address.
+        {QString(9'998, 'a') + "🇯🇵", "a…"},
+        {QString(9'999, 'a') + "か\u3099", "a…"},
+        {QString(9'999, 'a') + "葛\U000E0100", "a…"},
+        {QString(9'997, 'a') + "👩\u200D👧", "a…"},
+        {QString(9'999, 'a') + "𠮷", "a…"},
+        {QString(9'999, 'a') + "\r\n", "a…"},
+        {ownLink(QString(9'985, 'x') + "🇯🇵"), "x…"},
+        {ownLink(QString(9'986, 'x') + "か\u3099"), "x…"},
+        {ownLink(QString(9'986, 'x') + "葛\U000E0100"), "x…"},
+        {ownLink(QString(9'984, 'x') + "👩\u200D👧"), "x…"},
+        {ownLink(QString(9'986, 'x') + "𠮷"), "x…"},
     };
     for (const auto& [html, end] : cases) {
         const QString drawn = all<TextRenderer>(&addLabel(html)).at(0)->childItems().at(0)->property("text").toString();
-        EXPECT_TRUE(drawn.endsWith(end)) << end.toStdString();
+        EXPECT_TRUE(drawn.endsWith(end)) << end.toStdString() << " at the end of " << drawn.right(12).toStdString();
     }
     tapAt(frameOf(*column.items().front()).topLeft() + QPointF(3, 12));
     EXPECT_THAT(device.openedUrls, ElementsAre(QUrl(address)));

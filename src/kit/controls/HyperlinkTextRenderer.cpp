@@ -33,13 +33,14 @@ bool drawsItself(const QString& name) {
     return name == "br" || name == "p";
 }
 
-/// Words as the leaf is given them, of which the first `room` characters are drawn. An entity that the cut splits is
-/// left out whole. An "&" that begins no entity stands for itself, and is encoded: the leaf would read it as the start
-/// of one, and swallow the rest of the text if neither ";" nor a space follows.
+/// Words as the leaf is given them, of which the first `room` characters are drawn. What the cut splits is left out
+/// whole: a character as the user sees it, or an entity. An "&" that begins no entity stands for itself, and is
+/// encoded: the leaf would read it as the start of one, and swallow the rest of the text if neither ";" nor a space
+/// follows.
 QString shownWords(const QString& words, qsizetype room) {
     static const QRegularExpression ampersand("&(?:(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[Xx][0-9A-Fa-f]+);)?");
     QString shown;
-    qsizetype end = std::min(room, words.size());
+    qsizetype end = graphemeCut(words, room);
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : ampersand.globalMatch(words)) {
         if (match.capturedStart() >= end) break;
@@ -85,7 +86,7 @@ Drawn drawnOf(const QString& html) {
         }
         const QString words = piece.captured();
         // An address that is its own link text holds no entities, whatever follows an "&" in it.
-        shown += words == address ? words.left(room).toHtmlEscaped() : shownWords(words, room);
+        shown += words == address ? words.left(graphemeCut(words, room)).toHtmlEscaped() : shownWords(words, room);
         if (words.size() > room) return {shown + "…", true};
         room -= words.size();
     }

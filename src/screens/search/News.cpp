@@ -72,7 +72,7 @@ void News::allDataLoaded(const NewsItem& item) {
             column.add<Label>("cummon_label_for_html", html);
             if (HyperlinkTextRenderer::drawsInPart(html)) break;
         } else {
-            column.add<Label>("common_label", text.size() > room ? text.left(room) + "…" : text);
+            column.add<Label>("common_label", text.size() > room ? text.left(graphemeCut(text, room)) + "…" : text);
             if (text.size() > room) break;
         }
         room -= text.size();
