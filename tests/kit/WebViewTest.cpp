@@ -105,10 +105,16 @@ TEST_F(WebViewTest, SurvivesAnInterruptionWhileTabLeavesThePage) {
     ASSERT_TRUE(server.waitFor("typed"));
     typing.stop();
 
+    QQuickItem* const page = window.activeFocusItem();
     press(Qt::Key_Tab, "\t");
     ASSERT_TRUE(server.waitFor("tab"));
     stage.interruptInput();
+    ASSERT_NE(window.activeFocusItem(), page);
     server.release("tab");
+    // Tab leaves the page, and the engine hands the focus on round the window to the page again, the only thing in it
+    // that takes the focus. Only that gives the page the focus back: a click before it would do so first, and spare the
+    // engine the state that the interruption left it in.
+    ASSERT_TRUE(waitUntil([&] { return window.activeFocusItem() == page; }));
     // The page answers a click after Tab has left it, which shows that the engine lived through it.
     EXPECT_TRUE(clicked());
 }
