@@ -57,8 +57,17 @@ protected:
             input.setText(text);
             tap(input);
             keys();
-            EXPECT_TRUE(input.text() == expected) << name << (&input == lines ? ", in several lines" : "");
+            EXPECT_TRUE(input.text() == expected) << name << (&input == lines ? ", in several lines" : "") << ": "
+                                                  << input.text().size() << " characters, not " << expected.size();
         }
+    }
+
+    /// The item of Qt Quick's in which the input's text is edited.
+    const QQuickItem* editorLeaf(TextInput& input) {
+        for (const QQuickItem* item : all<TextEditor>(&input).front()->findChildren<QQuickItem*>()) {
+            if (item->property("cursorPosition").isValid()) return item;
+        }
+        throw std::runtime_error("The input has no editor");
     }
 
     ScrollContainer* page = nullptr;
@@ -315,6 +324,112 @@ TEST_F(TextInputTest, AnUndoActsOnARunawayTextAsOnTheWholeText) {
                  head + "…a"},
             });
     }
+}
+
+TEST_F(TextInputTest, KeysThatOnceLostOrBrokeATextActOnItAsOnTheWholeText) {
+    const QString head(TextEditor::ONE_LINE_ROOM, u'前');
+    const QString rest(5'000, u'後');
+    const QString name = head + rest;
+    const QString letters = "abcdefgh" + QString(TextEditor::ONE_LINE_ROOM - 8, 'i');
+    const QString note = QString("メモ ").repeated(400);
+    const auto selectBack = [&] { pressKey(Qt::Key_Left, Qt::ShiftModifier); };
+    const auto third = [&] {
+        pressKey(Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            pressKey(Qt::Key_Right);
+    };
+    // What the input shows: the whole text, with its mark standing for what it has no room for.
+    const auto shows = [&](TextInput& input, const QString& shown) {
+        const QQuickItem* leaf = editorLeaf(input);
+        EXPECT_TRUE(leaf->property("text").toString() == shown)
+            << leaf->property("text").toString().right(20).toStdString();
+    };
+    expectEdits(*line, "abc",
+                {{"a word deleted after a replaced selection was undone and redone",
+                  [&] {
+                      pressKey(Qt::Key_End), selectBack(), type("1"), undo(), redo();
+                      pressKey(Qt::Key_Delete, Qt::ControlModifier);
+                  },
+                  "ab1"},
+                 {"a word deleted after the same with Ctrl+Y",
+                  [&] {
+                      pressKey(Qt::Key_End), selectBack(), type("1"), undo();
+                      pressKey(Qt::Key_Y, Qt::ControlModifier), pressKey(Qt::Key_Delete, Qt::ControlModifier);
+                  },
+                  "ab1"}});
+    expectEdits(*line, name,
+                {{"all cut after a replaced selection after the mark was undone and redone",
+                  [&] {
+                      pressKey(Qt::Key_End), type("z"), selectBack(), type("1"), undo(), redo();
+                      // Nothing is selected after the redo.
+                      QGuiApplication::clipboard()->setText("c");
+                      pressKey(Qt::Key_C, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
+                      EXPECT_EQ(QGuiApplication::clipboard()->text(), "c");
+                      pressKey(Qt::Key_Home, Qt::ShiftModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
+                      EXPECT_TRUE(QGuiApplication::clipboard()->text() == name + "1");
+                      pressKey(Qt::Key_V, Qt::ControlModifier);
+                  },
+                  name + "1"}});
+    expectEdits(*line, name,
+                {{"an undo of a \"…\" and a key entered over the mark, after a key at the start",
+                  [&] {
+                      pressKey(Qt::Key_Home), type("x"), pressKey(Qt::Key_End), selectBack();
+                      commit("…"), type("b"), undo();
+                  },
+                  "x" + name},
+                 // Composing a word takes out the selection first, and an undo of the word brings back only that.
+                 {"two undos of a \"…\" composed and a key typed over the mark, after a key at the start",
+                  [&] {
+                      pressKey(Qt::Key_Home), type("x"), pressKey(Qt::Key_End), selectBack();
+                      type("…b"), undo(), shows(*line, "x" + head), undo();
+                  },
+                  "x" + name},
+                 // The selection holds the mark, and goes with what it stands for, as the input shows.
+                 {"Ctrl+Delete on a selection that runs back over the mark",
+                  [&] {
+                      pressKey(Qt::Key_End), type(" "), pressKey(Qt::Key_Left), selectBack();
+                      pressKey(Qt::Key_Delete, Qt::ControlModifier), shows(*line, head + " ");
+                  },
+                  head + " "},
+                 {"two Backspaces at the end",
+                  [&] { pressKey(Qt::Key_End), pressKey(Qt::Key_Backspace), pressKey(Qt::Key_Backspace); },
+                  head + rest.chopped(2)}});
+    // The one-line leaf of old put the next key in the wrong place after such a redo.
+    expectEdits(*line, "abcdefgh",
+                {{"a key after a replaced selection was undone and redone",
+                  [&] { third(), selectBack(), type("XY"), undo(), redo(), type("z"); }, "abXYzdefgh"}});
+    expectEdits(*line, letters + rest,
+                {{"the same where the last character is the mark",
+                  [&] { third(), selectBack(), type("XY"), undo(), redo(), type("z"); },
+                  "abXYzdefgh" + letters.sliced(8) + rest}});
+    expectEdits(*line, head + "語 " + rest,
+                {{"a word deleted before the mark while one is composed",
+                  [&] {
+                      pressKey(Qt::Key_End), pressKey(Qt::Key_Left), compose("か");
+                      pressKey(Qt::Key_Delete, Qt::ControlModifier), compose("かな"), commit("かな");
+                  },
+                  head + "かな" + rest}});
+    // A note that anyone writes is edited whole, with no mark.
+    expectEdits(*lines, note,
+                {{"a Backspace at the end of a note of 1,200 characters",
+                  [&] {
+                      pressKey(Qt::Key_End, Qt::ControlModifier), pressKey(Qt::Key_Backspace);
+                      shows(*lines, note.chopped(1));
+                  },
+                  note.chopped(1)}});
+    // Once edited, a text of several lines writes each line break as the editor does, also in what its mark stands
+    // for.
+    const QString breaks = "一\r\n" + QString(TextEditor::MULTILINE_ROOM, u'二') + "\r\n三\r四";
+    expectEdits(*lines, breaks,
+                {{"a key in a text of several lines with \"\\r\\n\" on both sides of the mark",
+                  [&] { pressKey(Qt::Key_Home, Qt::ControlModifier), type("x"); },
+                  "x" + QString(breaks).replace("\r\n", "\n").replace('\r', '\n')}});
+    // The cut falls between two characters as the user sees them.
+    const QString flag = QString(TextEditor::ONE_LINE_ROOM - 2, 'a') + "🇯🇵" + QString(5'000, 'b');
+    expectEdits(*line, flag,
+                {{"a key in a text whose cut would split a flag",
+                  [&] { pressKey(Qt::Key_Home), type("x"), shows(*line, "x" + flag.first(flag.indexOf("🇯🇵")) + "…"); },
+                  "x" + flag}});
 }
 
 TEST_F(TextInputTest, AWordDeletedWhileAWordIsComposedIsTheWordAfterTheCaretInTheWholeText) {
