@@ -1,3 +1,5 @@
+#include <QClipboard>
+
 #include "kit/controls/Label.h"
 #include "kit/controls/PickerList.h"
 #include "kit/controls/TextInput.h"
@@ -298,6 +300,29 @@ TEST_F(Application, TextStillBeingComposedCounts) {
     user.send();
     EXPECT_EQ(server.last(APPLY_SCRIPT).fields.text("tokki"), "猫がいます");
     EXPECT_EQ(server.last(APPLY_SCRIPT).fields.text("name"), "春音はな");
+}
+
+TEST_F(Application, ANoteOfTenThousandCharactersIsEditedWholeAtItsEnd) {
+    const QString note = QString("猫が二匹います。 ").repeated(1'000).left(10'000);
+    user.openApplication();
+    user.fillApplication();
+    tap("その他特記事項を入力");
+    tap("common_mulitiline_input");
+    QGuiApplication::clipboard()->setText(note);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    tap("入力を完了する");
+
+    tap("その他特記事項を入力");
+    tap("common_mulitiline_input");
+    pressKey(Qt::Key_End, Qt::ControlModifier);
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    type("!");
+    screenshot("application-long-notes");
+    tap("入力を完了する");
+    user.confirm();
+    user.send();
+    EXPECT_TRUE(server.last(APPLY_SCRIPT).fields.text("tokki") == note.chopped(2) + "!");
 }
 
 TEST_F(Application, TheNotesEditorStaysThroughAWarningAndClosesWithItsScreen) {

@@ -123,6 +123,24 @@ TEST_F(PersonalInfo, KeysTypedIntoARegistrationTooLongToEditWholeLandWhereTheyAr
     EXPECT_TRUE(server.last(GENERAL_SCRIPT).fields.text("address") == "w" + address);
 }
 
+TEST_F(PersonalInfo, BackspacesAtTheEndOfARegistrationTooLongToShowWholeTakeItsLastCharacters) {
+    const QString name = QString("名前").repeated(30'000);
+    const QString address = QString("住所 ").repeated(20'000);
+    registerLongTexts(name, address);
+
+    user.openPersonalInfo();
+    for (const auto& [caption, toEnd] : {std::pair("氏名", Qt::NoModifier), {"｜住所｜", Qt::ControlModifier}}) {
+        tap(*user.controls<TextInput>(caption).at(0));
+        pressKey(Qt::Key_End, toEnd);
+        pressKey(Qt::Key_Backspace);
+        pressKey(Qt::Key_Backspace);
+    }
+    user.confirm();
+    user.send();
+    EXPECT_TRUE(server.last(GENERAL_SCRIPT).fields.text("shimei") == name.chopped(2));
+    EXPECT_TRUE(server.last(GENERAL_SCRIPT).fields.text("address") == address.chopped(2));
+}
+
 TEST_F(PersonalInfo, AnAgentsRegistrationComesBackUnchangedAndInItsMode) {
     launch();
     Settings::current().platform = Settings::IOS;
