@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QGuiApplication>
 
 #include "kit/controls/Label.h"
 #include "kit/controls/PickerList.h"
