@@ -456,6 +456,14 @@ TEST_F(TextInputTest, AWordDeletedWhileAWordIsComposedIsTheWordAfterTheCaretInTh
         commit("か");
         EXPECT_EQ(input->text(), "abc かghi");
     }
+    // At the start there is no word before the caret.
+    lines->setText("a\nb");
+    tap(*lines);
+    pressKey(Qt::Key_Home, Qt::ControlModifier);
+    compose("か");
+    pressKey(Qt::Key_Backspace, Qt::ControlModifier);
+    commit("か");
+    EXPECT_EQ(lines->text(), "かa\nb");
 }
 
 TEST_F(TextInputTest, CodeThatSetsTheSameTextWhileAWordIsComposedLeavesTheCaretWhereItWas) {

@@ -177,7 +177,7 @@ HiddenParts::Cut HiddenParts::cutBefore(const QString& held, qsizetype caret, bo
         }
         return {caret > 0 ? lastCharacterStart(QStringView(held).first(caret)) : 0, caret, std::nullopt};
     }
-    const qsizetype paragraph = held.lastIndexOf('\n', caret - 1) + 1;
+    const qsizetype paragraph = caret > 0 ? held.lastIndexOf('\n', caret - 1) + 1 : 0;
     const auto [at, intoPart] = placeOf(held, paragraph, wordStartBefore(whole(held, paragraph, caret)));
     // A line break that stands as a space is one character.
     const Mark* mark = intoPart > 0 ? &_marks[markIndex(at)] : nullptr;
