@@ -432,6 +432,74 @@ TEST_F(TextInputTest, KeysThatOnceLostOrBrokeATextActOnItAsOnTheWholeText) {
                   "x" + flag}});
 }
 
+TEST_F(TextInputTest, ADeleteAtTheEndWhileAWordIsComposedDeletesNothing) {
+    for (TextInput* input : {line, lines}) {
+        const QString runaway = QString(roomOf(input), u'前') + QString(5'000, u'後');
+        for (const QString& text : {QString("abc"), runaway}) {
+            expectEdits(*input, text,
+                        {{"a Delete at the end while a word is composed",
+                          [&] {
+                              pressKey(Qt::Key_End, wholeText(input)), compose("か"), pressKey(Qt::Key_Delete),
+                                  commit("か");
+                          },
+                          text + "か"}});
+        }
+    }
+}
+
+TEST_F(TextInputTest, AnInputMethodThatDeletesAroundTheCaretNextToTheMarkDeletesOneCharacterOfWhatItStandsFor) {
+    const QString rest = "後" + QString(5'000, u'間') + "終";
+    // As a keyboard deletes the text around the caret, in place of a key.
+    const auto deleteAround = [&](int from, int length) {
+        QInputMethodEvent event;
+        event.setCommitString({}, from, length);
+        QCoreApplication::sendEvent(window.focusObject(), &event);
+        settle();
+    };
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(*input, head + rest,
+                    {{"one character deleted before the caret after the mark", [&] { toEnd(), deleteAround(-1, 1); },
+                      head + rest.chopped(1)},
+                     {"one character deleted after the caret before the mark",
+                      [&] { toEnd(), pressKey(Qt::Key_Left), deleteAround(0, 1); }, head + rest.sliced(1)}});
+    }
+}
+
+TEST_F(TextInputTest, AKeyAfterTheMarkOfOneLineTakesALineBreakOfWhatItStandsForWhole) {
+    const QString head(TextEditor::ONE_LINE_ROOM, u'前');
+    const QString text = head + "ab\r\n";
+    expectEdits(*line, text,
+                {{"a Backspace", [&] { pressKey(Qt::Key_End), pressKey(Qt::Key_Backspace); }, head + "ab"},
+                 {"a Ctrl+Backspace", [&] { pressKey(Qt::Key_End), pressKey(Qt::Key_Backspace, Qt::ControlModifier); },
+                  head + "ab"}});
+}
+
+TEST_F(TextInputTest, CodeThatSetsTheSameTextWhileAWordIsComposedOverASelectionShowsTheTextThatItGives) {
+    for (TextInput* input : {line, lines}) {
+        input->setText("abc def");
+        tap(*input);
+        pressKey(Qt::Key_End, wholeText(input));
+        compose("か");
+        pressKey(Qt::Key_Home, Qt::ShiftModifier | wholeText(input));
+        input->setText("abc def");
+        settle();
+        EXPECT_EQ(editorLeaf(*input)->property("text").toString(), input->text())
+            << (input == lines ? "several lines" : "one line");
+    }
+}
+
+TEST_F(TextInputTest, APasteWhileAWordIsComposedKeepsTheWord) {
+    for (TextInput* input : {line, lines}) {
+        type(*input, "山田");
+        compose("たろう");
+        paste("x");
+        tap("完了");
+        EXPECT_EQ(input->text(), "山田xたろう") << (input == lines ? "several lines" : "one line");
+    }
+}
+
 TEST_F(TextInputTest, AWordDeletedWhileAWordIsComposedIsTheWordAfterTheCaretInTheWholeText) {
     for (TextInput* input : {line, lines}) {
         const QString head(roomOf(input), u'前');
