@@ -32,6 +32,7 @@ bool separatesWords(QChar c) {
 /// then over a run of separators or of other characters, but at the start of a paragraph it takes its line break.
 qsizetype wordStartBefore(QStringView text) {
     qsizetype at = text.size();
+    if (text.endsWith(u"\r\n")) return at - 2;
     if (at > 0 && endsParagraph(text[at - 1])) return at - 1;
     while (at > 0 && isSpaceInParagraph(text[at - 1]))
         --at;
@@ -48,6 +49,7 @@ qsizetype wordStartBefore(QStringView text) {
 /// Where a key that deletes a word forward from the start of `text` stops, as the editor's own does.
 qsizetype wordEndAfter(QStringView text) {
     const qsizetype length = text.size();
+    if (text.startsWith(u"\r\n")) return 2;
     if (length > 0 && endsParagraph(text[0])) return 1;
     qsizetype at = 0;
     if (length > 0 && separatesWords(text[0])) {
@@ -62,14 +64,17 @@ qsizetype wordEndAfter(QStringView text) {
     return at;
 }
 
-/// Backspace takes one character as it is written, a pair of halves whole.
+/// Backspace takes one character as it is written, a pair of halves or a line break whole.
 qsizetype lastCharacterStart(QStringView text) {
     const qsizetype last = text.size() - 1;
-    return last > 0 && text[last].isLowSurrogate() && text[last - 1].isHighSurrogate() ? last - 1 : last;
+    const bool isPair = last > 0 && ((text[last].isLowSurrogate() && text[last - 1].isHighSurrogate()) ||
+                                     (text[last] == '\n' && text[last - 1] == '\r'));
+    return isPair ? last - 1 : last;
 }
 
 /// Delete takes one character as the user sees it.
 qsizetype firstCharacterEnd(QStringView text) {
+    if (text.isEmpty()) return 0;
     for (qsizetype read = 16;; read *= 2) {
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.first(std::min(read, text.size())));
         const qsizetype end = finder.toNextBoundary();

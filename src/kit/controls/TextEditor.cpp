@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include "kit/display/Leaf.h"
 #include "kit/display/Stage.h"
@@ -113,7 +114,8 @@ void TextEditor::setText(const QString& text) {
         enter({});
     }
     invalidate();
-    if (isSame) return;
+    // Dropping what is composed also takes out a selection that it was composed over.
+    if (isSame && leafText() == _held) return;
     const HiddenParts::Entered entered = HiddenParts::fit(text, room(), _isMultiline);
     _leaf.setProperty("text", entered.text);
     // The leaf keeps what there is to undo when it is given the text that it holds.
@@ -217,6 +219,7 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
         case QEvent::InputMethod: {
             if (_isSettingText) return false;
             auto& input = static_cast<QInputMethodEvent&>(*event);
+            if (deleteAroundMark(input)) return true;
             const HiddenParts::Entered entered = HiddenParts::fit(accepted(input.commitString()), WHOLE, _isMultiline);
             input.setCommitString(entered.text, input.replacementStart(), input.replacementLength());
             return passOn(input, Step::Edit, entered.marks, !entered.text.isEmpty());
@@ -291,9 +294,23 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
         const qsizetype to = isWord ? std::max<qsizetype>(start, reach.position()) : from + 1;
         if (!_hidden.hasElasticMarkIn(from, to)) return false;
     }
-    const HiddenParts::Cut cut =
-        isBack ? _hidden.cutBefore(_held, start, isWord) : _hidden.cutAfter(_held, start, isWord);
-    if (cut.start == cut.end) return true;
+    cut(isBack ? _hidden.cutBefore(_held, start, isWord) : _hidden.cutAfter(_held, start, isWord));
+    return true;
+}
+
+bool TextEditor::deleteAroundMark(const QInputMethodEvent& input) {
+    // A keyboard deletes a character around the caret as a key would.
+    const auto [start, end] = selection();
+    const qsizetype from = start + input.replacementStart();
+    const bool deletesOne = input.commitString().isEmpty() && input.preeditString().isEmpty() &&
+                            input.replacementLength() == 1 && start == end && (from == start || from + 1 == start);
+    if (!deletesOne || !_hidden.hasElasticMarkIn(from, from + 1)) return false;
+    cut(from < start ? _hidden.cutBefore(_held, start, false) : _hidden.cutAfter(_held, start, false));
+    return true;
+}
+
+void TextEditor::cut(const HiddenParts::Cut& cut) {
+    if (cut.start == cut.end) return;
     {
         // One edit of the leaf's, which an undo takes back whole. The leaf's caret keeps its side of the mark.
         const QScopedValueRollback passing(_isPassingOn, true);
@@ -306,22 +323,33 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
         edit.removeSelectedText();
         edit.endEditBlock();
     }
-    const QString held = leafText();
-    const int count = undoCount();
     std::vector<HiddenParts::Mark> kept;
     if (cut.kept) kept.push_back({0, *cut.kept});
-    _hidden.edit(held, cut.start, cut.end, std::ssize(kept), count, kept);
+    edited(cut.start, cut.end, std::ssize(kept), kept);
+}
+
+void TextEditor::edited(qsizetype start, qsizetype end, qsizetype inserted,
+                        const std::vector<HiddenParts::Mark>& entered) {
+    const QString held = leafText();
+    const int count = undoCount();
+    _hidden.edit(held, start, end, inserted, count, entered);
     changed(held, count);
-    return true;
 }
 
 void TextEditor::paste(const QString& text) {
     const auto [start, end] = selection();
     const qsizetype room = std::max(this->room() - (_held.size() - (end - start)), LEAST_PASTED);
     const HiddenParts::Entered entered = HiddenParts::fit(accepted(text), room, _isMultiline);
-    QInputMethodEvent event;
-    event.setCommitString(entered.text);
-    passOn(event, Step::Edit, entered.marks, true);
+    if (entered.text.isEmpty()) return;
+    {
+        // As the leaf pastes, in place of the selection and with what is composed left as it is.
+        const QScopedValueRollback passing(_isPassingOn, true);
+        QTextCursor edit(&_document);
+        edit.setPosition(start);
+        edit.setPosition(end, QTextCursor::KeepAnchor);
+        edit.insertFragment(QTextDocumentFragment::fromPlainText(entered.text));
+    }
+    edited(start, end, entered.text.size(), entered.marks);
 }
 
 TextEditor::Selection TextEditor::selection() const {

@@ -37,7 +37,7 @@ public:
     /// "\n". Of a runaway text it is put together when it is asked for, not at every key.
     const QString& text() const;
     bool isEmpty() const { return _held.isEmpty(); }
-    /// Drops what is being composed, and what there is to undo.
+    /// Drops what is being composed. A text other than the one it holds also ends what there is to undo.
     void setText(const QString& text);
     bool isComposing() const { return !composedText().isEmpty(); }
     qsizetype room() const { return _isMultiline ? MULTILINE_ROOM : ONE_LINE_ROOM; }
@@ -84,6 +84,13 @@ private:
     /// Deletes as a key does that deletes a character or a word, in the whole text, next to a "…" or while a word is
     /// composed; gives false for a key that the leaf's own deletion serves.
     bool deleteNextToMark(const QKeyEvent& key);
+    /// The same for an input method's deletion of one character around the caret.
+    bool deleteAroundMark(const QInputMethodEvent& input);
+    /// Makes one edit of the leaf's that an undo takes back whole.
+    void cut(const HiddenParts::Cut& cut);
+    /// Follows an edit that replaced the part from `start` to `end` of what the leaf held with `inserted`
+    /// characters, which made itself.
+    void edited(qsizetype start, qsizetype end, qsizetype inserted, const std::vector<HiddenParts::Mark>& entered);
     /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
     void paste(const QString& text);
     /// Puts the whole text of a selection that holds a mark on the clipboard, in place of the marks.
