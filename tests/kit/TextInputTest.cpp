@@ -469,11 +469,11 @@ TEST_F(TextInputTest, AnInputMethodThatDeletesAroundTheCaretNextToTheMarkDeletes
 
 TEST_F(TextInputTest, AKeyAfterTheMarkOfOneLineTakesALineBreakOfWhatItStandsForWhole) {
     const QString head(TextEditor::ONE_LINE_ROOM, u'前');
-    const QString text = head + "ab\r\n";
-    expectEdits(*line, text,
-                {{"a Backspace", [&] { pressKey(Qt::Key_End), pressKey(Qt::Key_Backspace); }, head + "ab"},
+    // One line has no paragraphs: a line break is a space to a key that deletes a word.
+    expectEdits(*line, head + " ab\r\n",
+                {{"a Backspace", [&] { pressKey(Qt::Key_End), pressKey(Qt::Key_Backspace); }, head + " ab"},
                  {"a Ctrl+Backspace", [&] { pressKey(Qt::Key_End), pressKey(Qt::Key_Backspace, Qt::ControlModifier); },
-                  head + "ab"}});
+                  head + " "}});
 }
 
 TEST_F(TextInputTest, CodeThatSetsTheSameTextWhileAWordIsComposedOverASelectionShowsTheTextThatItGives) {

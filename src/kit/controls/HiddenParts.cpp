@@ -182,8 +182,9 @@ HiddenParts::Cut HiddenParts::cutBefore(const QString& held, qsizetype caret, bo
         }
         return {caret > 0 ? lastCharacterStart(QStringView(held).first(caret)) : 0, caret, std::nullopt};
     }
-    const qsizetype paragraph = caret > 0 ? held.lastIndexOf('\n', caret - 1) + 1 : 0;
-    const auto [at, intoPart] = placeOf(held, paragraph, wordStartBefore(whole(held, paragraph, caret)));
+    // From the line break before the paragraph, which the key takes at the paragraph's start.
+    const qsizetype from = std::max<qsizetype>(caret > 0 ? held.lastIndexOf('\n', caret - 1) : 0, 0);
+    const auto [at, intoPart] = placeOf(held, from, wordStartBefore(wordsOf(held, from, caret)));
     // A line break that stands as a space is one character.
     const Mark* mark = intoPart > 0 ? &_marks[markIndex(at)] : nullptr;
     if (!mark || mark->shown != MARK) return {at, caret, std::nullopt};
@@ -197,13 +198,20 @@ HiddenParts::Cut HiddenParts::cutAfter(const QString& held, qsizetype caret, boo
         }
         return {caret, caret + firstCharacterEnd(QStringView(held).sliced(caret)), std::nullopt};
     }
-    qsizetype paragraphEnd = held.indexOf('\n', caret);
-    if (paragraphEnd < 0) paragraphEnd = held.size();
-    const auto [at, intoPart] = placeOf(held, caret, wordEndAfter(whole(held, caret, paragraphEnd)));
+    const qsizetype paragraphEnd = held.indexOf('\n', caret);
+    const qsizetype to = paragraphEnd < 0 ? held.size() : paragraphEnd + 1;
+    const auto [at, intoPart] = placeOf(held, caret, wordEndAfter(wordsOf(held, caret, to)));
     const Mark* mark = intoPart > 0 ? &_marks[markIndex(at)] : nullptr;
     if (!mark) return {caret, at, std::nullopt};
     if (mark->shown != MARK) return {caret, at + 1, std::nullopt};
     return {caret, at + 1, mark->part.sliced(intoPart)};
+}
+
+QString HiddenParts::wordsOf(const QString& held, qsizetype start, qsizetype end) const {
+    QString words = whole(held, start, end);
+    // One line has no paragraphs: its line breaks stand as spaces.
+    if (!_isMultiline) std::ranges::replace_if(words, isLineBreak, u' ');
+    return words;
 }
 
 std::size_t HiddenParts::markIndex(qsizetype at) const {

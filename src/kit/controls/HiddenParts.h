@@ -45,6 +45,8 @@ public:
     /// line each stands as a mark.
     static Entered fit(const QString& text, qsizetype room, bool isMultiline);
 
+    explicit HiddenParts(bool isMultiline) : _isMultiline(isMultiline) {}
+
     /// Starts anew with what the editor holds, which was given it as `entered`, with nothing to undo.
     void reset(const Entered& entered, int count);
     /// Follows an edit that replaced the part from `start` to `end` of what the editor held with `inserted`
@@ -78,6 +80,8 @@ private:
 
     /// A "…" at `at` that stands for more than one character; else null.
     const Mark* elasticMarkAt(qsizetype at) const;
+    /// The whole text from `start` to `end` of what the editor holds, as a key that deletes words reads it.
+    QString wordsOf(const QString& held, qsizetype start, qsizetype end) const;
     /// The index of the first mark at or after `at`.
     std::size_t markIndex(qsizetype at) const;
     /// Where in what the editor holds the character stands that is `offset` characters into the whole text from
@@ -85,6 +89,7 @@ private:
     std::pair<qsizetype, qsizetype> placeOf(const QString& held, qsizetype from, qsizetype offset) const;
     void record(qsizetype length, int count);
 
+    bool _isMultiline;
     std::vector<Mark> _marks;
     std::vector<std::optional<State>> _states;
 };

@@ -81,7 +81,8 @@ TextEditor::TextEditor(bool isMultiline)
     : _isMultiline(isMultiline),
       _viewport(createLeaf(*this, VIEWPORT)),
       _leaf(createLeaf(_viewport, isMultiline ? MULTILINE : SINGLE_LINE)),
-      _document(documentOf(_leaf)) {
+      _document(documentOf(_leaf)),
+      _hidden(isMultiline) {
     _viewport.setClip(!isMultiline);
     // The leaf would take the focus on a press, and so also at the start of a drag that scrolls the page.
     _leaf.setAcceptedMouseButtons(Qt::NoButton);
