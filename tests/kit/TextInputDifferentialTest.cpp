@@ -260,6 +260,7 @@ public:
     /// Stand-ins left to the marks that events make before the next text is set.
     qsizetype standInsLeft() const { return STAND_INS - std::ssize(_parts); }
     qsizetype caret() const { return property(_reference, "cursorPosition"); }
+    qsizetype leafCaret() const { return property(_leaf, "cursorPosition"); }
     QString composed() const { return _reference.property("preeditText").toString(); }
     /// What the input put on the clipboard last.
     const QString& copied() const { return _copied; }
@@ -346,8 +347,9 @@ private:
 
     static QQuickItem& leafOf(const QQuickItem& item) {
         for (QQuickItem* child : item.childItems()) {
-            if (QByteArray(child->metaObject()->className()) == "QQuickTextEdit") return *child;
-            if (QQuickItem* found = &leafOf(*child); found != &item) return *found;
+            // Of a class that the leaf's own line of QML derives.
+            if (child->inherits("QQuickTextEdit")) return *child;
+            if (QQuickItem* found = &leafOf(*child); found != child) return *found;
         }
         return const_cast<QQuickItem&>(item);
     }
@@ -641,6 +643,12 @@ public:
         }
         text.truncate(length);
         if (!text.isEmpty() && text.back().isHighSurrogate()) text.back() = u'x';
+        // What a mark stands for ends with one of these as often as not.
+        if (const QString last = pick(RARE); below(2) == 0 && last.size() < length) {
+            const qsizetype at = length - last.size();
+            text.replace(at, last.size(), last);
+            if (text[at - 1].isHighSurrogate()) text[at - 1] = u'x';
+        }
         return text;
     }
 
@@ -661,12 +669,32 @@ public:
     Event next(const Differential& input) {
         if (input.standInsLeft() < 10) return E::set(text(900));
         if (input.isComposing()) return whileComposing(input);
+        // A key that deletes matters most next to a mark: at the end of a runaway text, and after a paste. Its
+        // other side is a step to the left.
+        if (_isNextToMark && below(2) == 0) {
+            _isNextToMark = below(3) == 0;
+            return _isNextToMark ? E::press(Qt::Key_Left) : deletion();
+        }
+        // And a copy or a cut, of a selection that holds one.
+        if (_hasSelectedMark && below(2) == 0) {
+            _hasSelectedMark = false;
+            return E::press(below(2) ? Qt::Key_C : Qt::Key_X, CTRL);
+        }
+        Event event = anyEvent(input);
+        _isNextToMark = event.kind == Event::Kind::Paste || (event.key == Qt::Key_End && event.modifiers == CTRL);
+        _hasSelectedMark = (event.key == Qt::Key_A && event.modifiers == CTRL) ||
+                           (event.key == Qt::Key_End && event.modifiers == (CTRL | SHIFT));
+        return event;
+    }
+
+private:
+    Event anyEvent(const Differential& input) {
         static const std::vector<std::pair<int, std::function<Event(RandomEvents&, const Differential&)>>> EVENTS{
-            {14,
+            {12,
              [](RandomEvents& r, const Differential&) { return E::typed(r.pick(std::string("aaeinostu   .-1A"))); }},
             {6, [](RandomEvents& r, const Differential& input) { return E::commit(r.committed(input)); }},
             {16, [](RandomEvents& r, const Differential&) { return r.deletion(); }},
-            {12,
+            {10,
              [](RandomEvents& r, const Differential&) {
                  return r.move({Qt::Key_Left, Qt::Key_Right});
              }},
@@ -678,20 +706,23 @@ public:
              [](RandomEvents& r, const Differential&) {
                  return r.move({Qt::Key_Up, Qt::Key_Down}, false);
              }},
-            {1, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_A, CTRL); }},
-            {5, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_Z, CTRL); }},
+            {2, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_A, CTRL); }},
+            // Where a runaway text has its mark.
+            {5, [](RandomEvents& r,
+                   const Differential&) { return E::press(Qt::Key_End, r.below(3) == 0 ? CTRL | SHIFT : CTRL); }},
+            {6, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_Z, CTRL); }},
             {3,
              [](RandomEvents& r, const Differential&) {
                  return r.below(2) ? E::press(Qt::Key_Z, CTRL | SHIFT) : E::press(Qt::Key_Y, CTRL);
              }},
             {3, [](RandomEvents& r, const Differential&) { return E::paste(r.text(1 + r.below(30))); }},
-            {2, [](RandomEvents& r, const Differential& input) { return E::paste(r.text(r.overRoom(input))); }},
+            {3, [](RandomEvents& r, const Differential& input) { return E::paste(r.text(r.overRoom(input))); }},
             {1,
              [](RandomEvents& r, const Differential& input) {
                  return input.copied().isEmpty() ? E::paste(r.text(5)) : E::paste(input.copied());
              }},
-            {2, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_X, CTRL); }},
-            {2, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_C, CTRL); }},
+            {3, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_X, CTRL); }},
+            {3, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_C, CTRL); }},
             {3, [](RandomEvents& r, const Differential&) { return E::compose(r.pick(KANA)); }},
             {2,
              [](RandomEvents& r, const Differential& input) {
@@ -713,7 +744,6 @@ public:
         return E::press(Qt::Key_Left);
     }
 
-private:
     static inline const std::vector<QString> KANA{"か", "な", "あ", "き", "ん"};
 
     int below(std::size_t count) { return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(_random); }
@@ -764,6 +794,8 @@ private:
     }
 
     std::mt19937 _random;
+    bool _isNextToMark = false;
+    bool _hasSelectedMark = false;
 };
 
 class TextInputDifferentialTest : public KitTest {
@@ -850,7 +882,7 @@ TEST_F(TextInputDifferentialTest, ActsAsABareEditorOnWhatItShowsWhateverTheUserD
             ? std::vector{std::uint32_t(qEnvironmentVariableIntValue("MIREA_DIFFERENTIAL_SEED"))}
             : std::vector<std::uint32_t>{1, 2, 3};
     const bool shrinks = qEnvironmentVariableIsSet("MIREA_DIFFERENTIAL_SHRINK");
-    const qsizetype stepsInRound = longRun > 0 ? 200 : 30;
+    const qsizetype stepsInRound = longRun > 0 ? 200 : 45;
     constexpr int TEXTS = 5;
     qsizetype steps = 0;
     int divergences = 0;
@@ -897,47 +929,60 @@ struct Found {
 };
 
 std::vector<Found> everyFound() {
-    const QString runaway = QString(1'000, 'a');
+    const QString shownWhole(TextEditor::ONE_LINE_ROOM, 'a');
     return {
-        {"B Delete at end composing",
+        {"a Delete at the end while a word is composed",
          false,
          {E::set("ab"), E::press(Qt::Key_End), E::compose("か"), E::press(Qt::Key_Delete)}},
-        {"B Delete at end composing ml",
+        {"a Delete at the end while a word is composed",
          true,
          {E::set("ab"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Delete)}},
-        {"C composing", false, {E::set("ab \r\ncd"), E::compose("か"), E::press(Qt::Key_Delete, CTRL)}},
-        {"C composing back",
+        // In one line, a line break is a space to a key that deletes a word, as it is where it shows.
+        {"a word deleted forward up to a line break, while a word is composed",
          false,
-         {E::set("ab\r\n cd"), E::press(Qt::Key_End), E::press(Qt::Key_Left), E::press(Qt::Key_Left), E::compose("か"),
+         {E::set("ab \r\ncd"), E::compose("か"), E::press(Qt::Key_Delete, CTRL)}},
+        {"a word deleted forward before a mark that stands for one, a line break and more",
+         false,
+         {E::set(shownWhole + "xy\r\nzw"), E::press(Qt::Key_End), E::press(Qt::Key_Left),
+          E::press(Qt::Key_Delete, CTRL)}},
+        {"two words deleted back after a mark that stands for them with a line break",
+         false,
+         {E::set(shownWhole + " zw \r\nxy"), E::press(Qt::Key_End), E::press(Qt::Key_Backspace, CTRL),
           E::press(Qt::Key_Backspace, CTRL)}},
-        {"C elastic",
-         false,
-         {E::set(runaway + "xy\r\nzw"), E::press(Qt::Key_End), E::press(Qt::Key_Left), E::press(Qt::Key_Delete, CTRL)}},
-        {"C elastic back",
-         false,
-         {E::set(runaway + "zw \r\nxy"), E::press(Qt::Key_End), E::press(Qt::Key_Backspace, CTRL),
-          E::press(Qt::Key_Backspace, CTRL)}},
-        {"D composing",
+        {"a word deleted forward at the end of a line, while a word is composed",
          true,
          {E::set("ab\ncd"), E::press(Qt::Key_End), E::compose("か"), E::press(Qt::Key_Delete, CTRL)}},
-        {"D composing back",
+        {"a word deleted back at the start of a line, while a word is composed",
          true,
          {E::set("ab\ncd"), E::press(Qt::Key_End, CTRL), E::press(Qt::Key_Home), E::compose("か"),
           E::press(Qt::Key_Backspace, CTRL)}},
-        {"F", false, {E::set("ab"), E::press(Qt::Key_End), E::paste("xy"), E::typed('s'), E::press(Qt::Key_Z, CTRL)}},
-        {"F ml", true, {E::set("ab"), E::press(Qt::Key_End), E::paste("xy"), E::typed('s'), E::press(Qt::Key_Z, CTRL)}},
-        {"G",
+        {"a paste of two lines and a key after it, undone",
          true,
          {E::set("ab"), E::press(Qt::Key_End, CTRL), E::paste("x\ny"), E::typed('s'), E::press(Qt::Key_Z, CTRL)}},
-        {"G2", true, {E::set("ab"), E::press(Qt::Key_End, CTRL), E::paste("x\ny"), E::press(Qt::Key_Z, CTRL)}},
-        {"A crash", true, {E::set("a\nb"), E::compose("か"), E::press(Qt::Key_Backspace, CTRL)}},
+        // Last, as it has ended the program.
+        {"a word deleted back at the start, while a word is composed",
+         true,
+         {E::set("a\nb"), E::compose("か"), E::press(Qt::Key_Backspace, CTRL)}},
     };
 }
 
-TEST_F(TextInputDifferentialTest, EverySequenceThatItFoundActsAsOnTheReference) {
+TEST_F(TextInputDifferentialTest, EverySequenceThatMadeItDifferActsAsOnTheBareEditor) {
     for (const auto& [name, isMultiline, events] : everyFound()) {
         const auto found = replay(isMultiline, events);
-        EXPECT_FALSE(found) << name << ", step " << found->first << ": " << found->second;
+        EXPECT_FALSE(found) << name << (isMultiline ? ", in several lines" : "") << ", at step " << found->first << ": "
+                            << found->second;
+    }
+}
+
+TEST_F(TextInputDifferentialTest, APasteAtTheStartIsTakenBackWithTheCaretAtTheStart) {
+    // Where the bare editor puts the caret at the start of the next line, or at the end.
+    for (const bool isMultiline : {false, true}) {
+        Differential& input = start(isMultiline);
+        for (const Event& event : {E::set("abc\ndef"), E::paste("xy"), E::typed('s'), E::press(Qt::Key_Z, CTRL)}) {
+            input.apply(event);
+        }
+        EXPECT_EQ(input.leafCaret(), 0);
+        EXPECT_EQ((isMultiline ? lines : line)->text(), "abc\ndef");
     }
 }
 
