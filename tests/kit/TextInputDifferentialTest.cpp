@@ -1,0 +1,990 @@
+#include <QClipboard>
+#include <QQuickTextDocument>
+#include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <iostream>
+#include <numeric>
+#include <random>
+#include <set>
+
+#include "kit/controls/TextInput.h"
+#include "kit/display/Leaf.h"
+#include "support/ui/KitTest.h"
+
+namespace mirea {
+namespace {
+
+// Each input is held against Qt Quick's own editor, which is given the same events. That one holds what the input
+// shows, with a kanji of its own in place of each "…" that stands for a part of the text, and in one line a space of
+// its kind in place of each line break. Both kinds of stand-in are single characters, which the editor moves over and
+// deletes as it does a "…" and a space, so after each event the input's whole text, caret and selection must be the
+// reference's, with each stand-in put back.
+
+constexpr std::string_view ONE_LINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.NoWrap }";
+constexpr std::string_view MULTILINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap }";
+/// No line wraps so wide: a line may not start with a "…", but it may with a kanji.
+constexpr qreal UNWRAPPED_WIDTH = 1'000'000;
+/// The kanji that stand for parts, which no text of the tests holds. All of them are in the app's font.
+constexpr char16_t FIRST_STAND_IN = 0x9F00;
+constexpr qsizetype STAND_INS = 0xF0;
+
+struct BreakStandIn {
+    QChar shown;
+    QStringView lineBreak;
+};
+constexpr std::array<BreakStandIn, 5> BREAK_STAND_INS{{
+    {u'\u2002', u"\n"},
+    {u'\u2003', u"\r\n"},
+    {u'\u2004', u"\r"},
+    {u'\u2005', u"\u2028"},
+    {u'\u2006', u"\u2029"},
+}};
+
+bool isLineBreak(QChar c) {
+    return c == '\n' || c == '\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+/// The length of the line break at the start of `text`, "\r\n" being one; 0 for none.
+qsizetype lineBreakAt(QStringView text) {
+    if (text.isEmpty() || !isLineBreak(text.front())) return 0;
+    return text.startsWith(u"\r\n") ? 2 : 1;
+}
+
+QString withLineFeeds(QString text) {
+    return text.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::ParagraphSeparator, '\n');
+}
+
+qsizetype graphemes(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0) {
+        ++count;
+    }
+    return count;
+}
+
+/// The last boundary between two characters as the user sees them at or before `at`.
+qsizetype cutBack(const QString& text, qsizetype at) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(at);
+    return finder.isAtBoundary() ? at : finder.toPreviousBoundary();
+}
+
+QTextDocument& documentOf(const QQuickItem& editor) {
+    return *editor.property("textDocument").value<QQuickTextDocument*>()->textDocument();
+}
+
+/// What an editor holds, as it was entered: its own text has no-break spaces and line separators replaced.
+QString heldBy(const QQuickItem& editor) {
+    return documentOf(editor).toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+int property(const QQuickItem& editor, const char* name) {
+    return editor.property(name).toInt();
+}
+
+void sendKey(QQuickItem& editor, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&editor, &release);
+}
+
+/// What the user does.
+struct Event {
+    enum class Kind { Key, Typed, Commit, Compose, Paste, Set };
+    Kind kind;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers{};
+    /// What is typed, committed, composed, pasted or set.
+    QString text{};
+
+    static Event press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Kind::Key, key, modifiers}; }
+    /// An ASCII character, with its key.
+    static Event typed(char character) {
+        return {Kind::Typed, QTest::asciiToKey(character), {}, QString(QChar::fromLatin1(character))};
+    }
+    /// From the input method, with nothing composed.
+    static Event commit(const QString& text) { return {Kind::Commit, {}, {}, text}; }
+    static Event compose(const QString& text) { return {Kind::Compose, {}, {}, text}; }
+    static Event paste(const QString& text) { return {Kind::Paste, {}, {}, text}; }
+    /// Code that sets the text.
+    static Event set(const QString& text) { return {Kind::Set, {}, {}, text}; }
+
+    bool isDeletion() const {
+        return kind == Kind::Key && (key == Qt::Key_Backspace || key == Qt::Key_Delete) &&
+               (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier);
+    }
+    bool isCopy() const {
+        return kind == Kind::Key && modifiers == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_X);
+    }
+    /// The text of the key event that QTest sends for it.
+    QString keyText() const {
+        if (kind == Kind::Typed) return text;
+        const char ascii = QTest::keyToAscii(key);
+        return ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    }
+};
+using E = Event;
+constexpr Qt::KeyboardModifiers CTRL = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers SHIFT = Qt::ShiftModifier;
+
+/// A text as a C++ literal, or what it is made of where it is long.
+std::string quoted(const QString& text) {
+    constexpr qsizetype SHOWN = 60;
+    const auto literal = [](QStringView part) {
+        QString out;
+        for (const QChar c : part) {
+            if (c == '\n') {
+                out += "\\n";
+            } else if (c == '\r') {
+                out += "\\r";
+            } else if (c == '"' || c == '\\') {
+                out += QString('\\') + c;
+            } else if (c.unicode() < 0x20 || (c.unicode() >= 0x2000 && c.unicode() <= 0x206F) ||
+                       c.category() == QChar::Mark_NonSpacing) {
+                out += QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+            } else {
+                out += c;
+            }
+        }
+        return "u\"" + out + "\"";
+    };
+    if (text.size() <= SHOWN) return literal(text).toStdString();
+    return QString("<%1 characters: %2 … %3>")
+        .arg(text.size())
+        .arg(literal(QStringView(text).first(SHOWN / 2)), literal(QStringView(text).last(SHOWN / 2)))
+        .toStdString();
+}
+
+std::string describe(const Event& event) {
+    static const std::map<Qt::Key, const char*> NAMES{
+        {Qt::Key_Backspace, "Backspace"},
+        {Qt::Key_Delete, "Delete"},
+        {Qt::Key_Left, "Left"},
+        {Qt::Key_Right, "Right"},
+        {Qt::Key_Up, "Up"},
+        {Qt::Key_Down, "Down"},
+        {Qt::Key_Home, "Home"},
+        {Qt::Key_End, "End"},
+        {Qt::Key_Return, "Return"},
+        {Qt::Key_A, "A"},
+        {Qt::Key_C, "C"},
+        {Qt::Key_V, "V"},
+        {Qt::Key_X, "X"},
+        {Qt::Key_Y, "Y"},
+        {Qt::Key_Z, "Z"},
+    };
+    switch (event.kind) {
+        case Event::Kind::Key: {
+            std::string modifiers;
+            if (event.modifiers & Qt::ControlModifier) modifiers += "CTRL";
+            if (event.modifiers & Qt::ShiftModifier) modifiers += modifiers.empty() ? "SHIFT" : " | SHIFT";
+            const auto name = NAMES.find(event.key);
+            const std::string key = name != NAMES.end() ? name->second : std::to_string(event.key);
+            return "E::press(Qt::Key_" + key + (modifiers.empty() ? "" : ", " + modifiers) + ")";
+        }
+        case Event::Kind::Typed:
+            return "E::typed('" + event.text.toStdString() + "')";
+        case Event::Kind::Commit:
+            return "E::commit(" + quoted(event.text) + ")";
+        case Event::Kind::Compose:
+            return "E::compose(" + quoted(event.text) + ")";
+        case Event::Kind::Paste:
+            return "E::paste(" + quoted(event.text) + ")";
+        case Event::Kind::Set:
+            return "E::set(" + quoted(event.text) + ")";
+    }
+    return {};
+}
+
+std::string describe(const std::vector<Event>& events) {
+    std::string out;
+    for (const Event& event : events) {
+        out += "    " + describe(event) + ",\n";
+    }
+    return out;
+}
+
+/// Where two texts part, with some of each around it.
+std::string parting(const QString& actual, const QString& expected) {
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) {
+        ++at;
+    }
+    const auto around = [at](const QString& text) {
+        qsizetype from = std::max<qsizetype>(at - 20, 0);
+        qsizetype to = std::min<qsizetype>(at + 20, text.size());
+        if (from > 0 && text[from].isLowSurrogate()) --from;
+        if (to < text.size() && text[to].isLowSurrogate()) ++to;
+        return quoted(text.sliced(from, to - from));
+    };
+    return QString("%1 characters against %2, parting at %3: %4 against %5")
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(at)
+        .arg(QString::fromStdString(around(actual)), QString::fromStdString(around(expected)))
+        .toStdString();
+}
+
+/// One input and its reference, given the same events.
+class Differential {
+public:
+    Differential(StageDriver& driver, TextInput& input, bool isMultiline)
+        : _driver(driver),
+          _input(input),
+          _isMultiline(isMultiline),
+          _room(isMultiline ? TextEditor::MULTILINE_ROOM : TextEditor::ONE_LINE_ROOM),
+          _leaf(leafOf(*driver.all<TextEditor>(&input).at(0))),
+          _reference(bareEditor(input)),
+          _scratch(bareEditor(input)) {}
+
+    ~Differential() {
+        _reference.deleteLater();
+        _scratch.deleteLater();
+    }
+
+    Differential(const Differential&) = delete;
+    Differential& operator=(const Differential&) = delete;
+
+    bool isMultiline() const { return _isMultiline; }
+    qsizetype room() const { return _room; }
+    bool isComposing() const { return !_reference.property("preeditText").toString().isEmpty(); }
+    qsizetype shownLength() const { return heldBy(_reference).size(); }
+    bool hasSelection() const { return property(_reference, "selectionStart") != property(_reference, "selectionEnd"); }
+    /// Stand-ins left to the marks that events make before the next text is set.
+    qsizetype standInsLeft() const { return STAND_INS - std::ssize(_parts); }
+    qsizetype caret() const { return property(_reference, "cursorPosition"); }
+    qsizetype leafCaret() const { return property(_leaf, "cursorPosition"); }
+    QString composed() const { return _reference.property("preeditText").toString(); }
+    /// What the input put on the clipboard last.
+    const QString& copied() const { return _copied; }
+
+    /// Gives the input the focus, for the events that follow.
+    void focus() {
+        const QRectF frame = _driver.frameOf(_input);
+        _driver.tapAt({frame.left() + 40, frame.top() + 25});
+    }
+
+    /// Gives both the event, and tells how the input then differs from the reference, if it does.
+    std::optional<std::string> apply(const Event& event) {
+        if (!_input.isFocused()) return "the input has lost the focus";
+        // For a sequence that ends the program.
+        static const bool traces = qEnvironmentVariableIsSet("MIREA_DIFFERENTIAL_TRACE");
+        if (traces) std::cerr << describe(event) << std::endl;
+        std::optional<std::string> difference;
+        const int countBefore = documentOf(_reference).availableUndoSteps();
+        const bool isPasteAtStart = event.kind == Event::Kind::Paste && property(_reference, "selectionEnd") == 0;
+        switch (event.kind) {
+            case Event::Kind::Key:
+                if (event.isCopy()) {
+                    difference = copy(event);
+                } else if (const std::optional<Cut> cut = wholeTextCut(event)) {
+                    _driver.pressKey(event.key, event.modifiers);
+                    edit(*cut);
+                } else {
+                    _driver.pressKey(event.key, event.modifiers);
+                    sendKey(_reference, event.key, event.modifiers, event.keyText());
+                }
+                break;
+            case Event::Kind::Typed:
+                QTest::keyClick(&_driver.window, event.text.front().toLatin1());
+                _driver.settle();
+                sendKey(_reference, event.key, {}, event.keyText());
+                break;
+            case Event::Kind::Commit: {
+                QInputMethodEvent ours;
+                ours.setCommitString(event.text);
+                sendToInput(ours);
+                QInputMethodEvent reference;
+                reference.setCommitString(shown(accepted(event.text), std::numeric_limits<qsizetype>::max()));
+                QCoreApplication::sendEvent(&_reference, &reference);
+                break;
+            }
+            case Event::Kind::Compose: {
+                QTextCharFormat underlined;
+                underlined.setFontUnderline(true);
+                const QList<QInputMethodEvent::Attribute> format{
+                    {QInputMethodEvent::TextFormat, 0, static_cast<int>(event.text.size()), underlined}};
+                QInputMethodEvent ours(event.text, format);
+                sendToInput(ours);
+                QInputMethodEvent reference(event.text, format);
+                QCoreApplication::sendEvent(&_reference, &reference);
+                break;
+            }
+            case Event::Kind::Paste:
+                paste(event.text);
+                break;
+            case Event::Kind::Set:
+                set(event.text);
+                break;
+        }
+        followHistory(event, countBefore, isPasteAtStart);
+        if (difference) return difference;
+        return this->difference();
+    }
+
+private:
+    /// What a key that deletes takes of the reference, where it acts on the whole text: from `start` to `end`, and a
+    /// stand-in for what is left of a part there, if anything is.
+    struct Cut {
+        qsizetype start;
+        qsizetype end;
+        std::optional<QString> kept;
+    };
+    /// A character of the whole text, as a bare editor holds it to delete in it: which character of the reference
+    /// it comes from, and which characters of that one's whole text it is.
+    struct Source {
+        qsizetype shown;
+        qsizetype from;
+        qsizetype to;
+    };
+
+    static QQuickItem& leafOf(const QQuickItem& item) {
+        for (QQuickItem* child : item.childItems()) {
+            // Of a class that the leaf's own line of QML derives.
+            if (child->inherits("QQuickTextEdit")) return *child;
+            if (QQuickItem* found = &leafOf(*child); found != child) return *found;
+        }
+        return const_cast<QQuickItem&>(item);
+    }
+
+    QQuickItem& bareEditor(const TextInput& input) {
+        QQuickItem& editor = createLeaf(Stage::current(), _isMultiline ? MULTILINE_EDITOR : ONE_LINE_EDITOR);
+        // What the inputs' looks give a text.
+        editor.setProperty("font", Fonts::font(CustomTheme::sRegularFontDiscription, 25));
+        editor.setWidth(UNWRAPPED_WIDTH);
+        editor.setPosition({0, input.y() + 4 * Stage::HEIGHT});
+        editor.setOpacity(0);
+        return editor;
+    }
+
+    void sendToInput(QInputMethodEvent& event) {
+        QCoreApplication::sendEvent(_driver.window.focusObject(), &event);
+        _driver.settle();
+    }
+
+    QChar standFor(const QString& part) {
+        if (standInsLeft() == 0) throw std::runtime_error("more marks than stand-ins");
+        _parts.push_back(part);
+        return QChar(static_cast<char16_t>(FIRST_STAND_IN + _parts.size() - 1));
+    }
+    const QString* partOf(QChar c) const {
+        const qsizetype index = c.unicode() - FIRST_STAND_IN;
+        return index >= 0 && index < std::ssize(_parts) ? &_parts[index] : nullptr;
+    }
+    bool isElastic(QChar c) const {
+        const QString* part = partOf(c);
+        return part && graphemes(*part) > 1;
+    }
+
+    /// What the input lets in of a text that the user enters.
+    QString accepted(QString text) const {
+        if (!_isMultiline) text.remove('\r').remove('\n');
+        return text;
+    }
+
+    /// What the reference is given of a text where `room` characters are left.
+    QString shown(const QString& text, qsizetype room) {
+        const QString source = _isMultiline ? withLineFeeds(text) : text;
+        const qsizetype cut = source.size() <= room ? source.size() : cutBack(source, room);
+        QString shown;
+        for (qsizetype at = 0; at < cut; ++at) {
+            const qsizetype breakLength = _isMultiline ? 0 : lineBreakAt(QStringView(source).sliced(at));
+            if (breakLength == 0) {
+                shown += source[at];
+                continue;
+            }
+            const QStringView lineBreak = QStringView(source).sliced(at, breakLength);
+            shown += std::ranges::find(BREAK_STAND_INS, lineBreak, &BreakStandIn::lineBreak)->shown;
+            at += breakLength - 1;
+        }
+        if (cut < source.size()) shown += standFor(source.sliced(cut));
+        return shown;
+    }
+
+    /// What a character of the reference stands for in the whole text.
+    QString whole(QChar c) const {
+        if (const QString* part = partOf(c)) return *part;
+        if (!_isMultiline) {
+            const auto standIn = std::ranges::find(BREAK_STAND_INS, c, &BreakStandIn::shown);
+            if (standIn != BREAK_STAND_INS.end()) return standIn->lineBreak.toString();
+        }
+        return c;
+    }
+    QString whole(QStringView shown) const {
+        QString text;
+        for (const QChar c : shown) {
+            text += whole(c);
+        }
+        return text;
+    }
+    /// What the input shows for a character of the reference.
+    QChar shownByInput(QChar c) const {
+        if (partOf(c)) return u'…';
+        if (!_isMultiline && std::ranges::find(BREAK_STAND_INS, c, &BreakStandIn::shown) != BREAK_STAND_INS.end()) {
+            return u' ';
+        }
+        return c;
+    }
+
+    void set(const QString& text) {
+        if (isComposing()) {
+            QInputMethodEvent drop;
+            QCoreApplication::sendEvent(&_reference, &drop);
+        }
+        _input.setText(text);
+        _driver.settle();
+        // No mark that was made before can come back.
+        _parts.clear();
+        _reference.setProperty("text", shown(text, _room));
+        documentOf(_reference).clearUndoRedoStacks();
+        _pristine = text;
+        _driver.pressKey(Qt::Key_Home, CTRL);
+        sendKey(_reference, Qt::Key_Home, CTRL, {});
+    }
+
+    void paste(const QString& text) {
+        const qsizetype selected = property(_reference, "selectionEnd") - property(_reference, "selectionStart");
+        const qsizetype room = std::max(_room - (shownLength() - selected), TextEditor::LEAST_PASTED);
+        const QString shownPaste = shown(accepted(text), room);
+        QGuiApplication::clipboard()->setText(text);
+        _driver.pressKey(Qt::Key_V, CTRL);
+        QGuiApplication::clipboard()->setText(shownPaste);
+        sendKey(_reference, Qt::Key_V, CTRL, "v");
+    }
+
+    std::optional<std::string> copy(const Event& event) {
+        QClipboard& clipboard = *QGuiApplication::clipboard();
+        clipboard.clear();
+        _driver.pressKey(event.key, event.modifiers);
+        _copied = clipboard.text();
+        clipboard.clear();
+        sendKey(_reference, event.key, event.modifiers, event.keyText());
+        const QString expected = whole(clipboard.text());
+        if (_copied == expected) return std::nullopt;
+        return "the clipboard holds " + parting(_copied, expected);
+    }
+
+    /// Where a key deletes as in the whole text: next to a "…" that stands for more than one character, or while a
+    /// word is composed.
+    std::optional<Cut> wholeTextCut(const Event& event) {
+        if (!event.isDeletion() || hasSelection()) return std::nullopt;
+        const QString held = heldBy(_reference);
+        const qsizetype caret = property(_reference, "cursorPosition");
+        const bool isBack = event.key == Qt::Key_Backspace;
+        const bool isWord = event.modifiers == Qt::ControlModifier;
+        if (!isComposing()) {
+            qsizetype reach = isBack ? caret - 1 : caret + 1;
+            if (isWord) {
+                QTextCursor cursor(&documentOf(_reference));
+                cursor.setPosition(static_cast<int>(caret));
+                cursor.movePosition(isBack ? QTextCursor::PreviousWord : QTextCursor::NextWord);
+                reach = cursor.position();
+            }
+            const qsizetype from = std::max<qsizetype>(std::min(caret, reach), 0);
+            const qsizetype to = std::min(std::max(caret, reach), held.size());
+            if (std::none_of(held.begin() + from, held.begin() + to, [this](QChar c) { return isElastic(c); })) {
+                return std::nullopt;
+            }
+        }
+        // A bare editor that holds the whole paragraph, in which the same key deletes. In one line, every line break
+        // stands as a space.
+        QString text;
+        std::vector<Source> sources;
+        for (qsizetype at = 0; at < held.size(); ++at) {
+            const QString part = whole(held[at]);
+            for (qsizetype in = 0; in < part.size(); ++in) {
+                const qsizetype breakLength = _isMultiline ? 0 : lineBreakAt(QStringView(part).sliced(in));
+                const qsizetype length = std::max<qsizetype>(breakLength, 1);
+                text += breakLength > 0 ? QChar(u' ') : part[in];
+                sources.push_back({at, in, in + length});
+                in += length - 1;
+            }
+        }
+        const qsizetype wholeCaret = std::ranges::lower_bound(sources, caret, {}, &Source::shown) - sources.begin();
+        // In several lines, with the line breaks on either side of it, which a key may take.
+        qsizetype start = 0;
+        qsizetype end = text.size();
+        if (_isMultiline) {
+            start = wholeCaret > 0 ? std::max<qsizetype>(text.lastIndexOf('\n', wholeCaret - 1), 0) : 0;
+            const qsizetype next = text.indexOf('\n', wholeCaret);
+            end = next < 0 ? text.size() : next + 1;
+        }
+        const QString paragraph = text.sliced(start, end - start);
+        _scratch.setProperty("text", paragraph);
+        _scratch.setProperty("cursorPosition", static_cast<int>(wholeCaret - start));
+        sendKey(_scratch, event.key, event.modifiers, event.keyText());
+        const QString after = heldBy(_scratch);
+        const qsizetype deleted = paragraph.size() - after.size();
+        if (deleted == 0) return Cut{caret, caret, std::nullopt};
+        const qsizetype from = start + property(_scratch, "cursorPosition");
+        if (deleted < 0 || paragraph.first(from - start) + paragraph.sliced(from - start + deleted) != after) {
+            throw std::runtime_error("the bare editor did more than delete");
+        }
+        const Source& first = sources[from];
+        const Source& last = sources[from + deleted - 1];
+        Cut cut{first.shown, last.shown + 1, std::nullopt};
+        if (first.from > 0) cut.kept = whole(held[first.shown]).first(first.from);
+        if (const QString rest = whole(held[last.shown]).sliced(last.to); !rest.isEmpty()) {
+            if (cut.kept) throw std::runtime_error("a key deleted from the middle of a part");
+            cut.kept = rest;
+        }
+        if (cut.kept && !partOf(held[first.shown]) && !partOf(held[last.shown])) {
+            throw std::runtime_error("a key deleted part of a line break");
+        }
+        return cut;
+    }
+
+    /// Deletes as the input does in the whole text, as one edit that an undo takes back.
+    void edit(const Cut& cut) {
+        if (cut.start == cut.end) return;
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(cut.end));
+        cursor.beginEditBlock();
+        if (cut.kept) cursor.insertText(QString(standFor(*cut.kept)));
+        cursor.setPosition(static_cast<int>(cut.start));
+        cursor.setPosition(static_cast<int>(cut.end), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+    }
+
+    /// Until the first edit, the input gives back exactly the text that was set. The bare editor takes back a paste
+    /// at the very start with its caret at the start of the next line, or at the end, which is put right.
+    void followHistory(const Event& event, int countBefore, bool isPasteAtStart) {
+        const QString held = heldBy(_reference);
+        const int count = documentOf(_reference).availableUndoSteps();
+        const bool isUndo = event.kind == Event::Kind::Key && event.key == Qt::Key_Z && event.modifiers == CTRL;
+        const bool isRedo =
+            event.kind == Event::Kind::Key && ((event.key == Qt::Key_Z && event.modifiers == (CTRL | SHIFT)) ||
+                                               (event.key == Qt::Key_Y && event.modifiers == CTRL));
+        if (event.kind == Event::Kind::Set) {
+            _pastesAtStart.clear();
+        } else if (isUndo) {
+            if (count < countBefore && _pastesAtStart.contains(count)) _reference.setProperty("cursorPosition", 0);
+        } else if (!isRedo && (held != _held || count != countBefore)) {
+            // An edit ends what there was to redo.
+            std::erase_if(_pastesAtStart, [countBefore](int at) { return at >= countBefore; });
+            if (isPasteAtStart && count > countBefore) _pastesAtStart.insert(countBefore);
+        }
+        if (event.kind != Event::Kind::Set && (held != _held || count != _count)) _pristine.reset();
+        _held = held;
+        _count = count;
+    }
+
+    std::optional<std::string> difference() const {
+        const QString held = heldBy(_reference);
+        QString shownText = held;
+        for (QChar& c : shownText) {
+            c = shownByInput(c);
+        }
+        if (const QString ours = heldBy(_leaf); ours != shownText) return "it shows " + parting(ours, shownText);
+        const QString expected = _pristine ? *_pristine : whole(held);
+        if (_input.text() != expected) return "its text is " + parting(_input.text(), expected);
+        for (const char* name : {"cursorPosition", "selectionStart", "selectionEnd", "preeditText"}) {
+            if (_leaf.property(name) != _reference.property(name)) {
+                return QString("its %1 is %2, not %3")
+                    .arg(name, _leaf.property(name).toString(), _reference.property(name).toString())
+                    .toStdString();
+            }
+        }
+        return std::nullopt;
+    }
+
+    StageDriver& _driver;
+    TextInput& _input;
+    bool _isMultiline;
+    qsizetype _room;
+    QQuickItem& _leaf;
+    QQuickItem& _reference;
+    /// Where a key that deletes in the whole text is tried.
+    QQuickItem& _scratch;
+    /// What each stand-in stands for, by its place from FIRST_STAND_IN on.
+    std::vector<QString> _parts;
+    /// The text that was set, until the first edit.
+    std::optional<QString> _pristine;
+    QString _held;
+    int _count = 0;
+    /// The counts of edits to undo from which a paste at the start was made.
+    std::set<int> _pastesAtStart;
+    QString _copied;
+};
+
+/// Random texts and events, of which the same seed makes the same.
+class RandomEvents {
+public:
+    explicit RandomEvents(std::uint32_t seed) : _random(seed) {}
+
+    /// ASCII words and spaces, Japanese, line breaks, pairs of halves, flags, an accent that combines, and "…".
+    QString text(qsizetype length) {
+        static const std::vector<QString> JAPANESE{"賃貸",     "住宅", "検索", "駅まで", "歩いて",
+                                                   "七分です", "の",   "、",   "。"};
+        static const std::vector<QString> RARE{"\r\n", "\r\n", "\n", "𠮷", "🇯🇵", "e\u0301", "…", ".", "-", "2021"};
+        QString text;
+        text.reserve(length + 16);
+        while (text.size() < length) {
+            const int kind = below(10);
+            if (kind < 3) {
+                for (int letters = 1 + below(8); letters > 0; --letters) {
+                    text += QChar(u'a' + below(26));
+                }
+            } else if (kind < 6) {
+                text += ' ';
+            } else if (kind < 8) {
+                text += pick(JAPANESE);
+            } else {
+                text += pick(RARE);
+            }
+        }
+        text.truncate(length);
+        if (!text.isEmpty() && text.back().isHighSurrogate()) text.back() = u'x';
+        // What a mark stands for ends with one of these as often as not.
+        if (const QString last = pick(RARE); below(2) == 0 && last.size() < length) {
+            const qsizetype at = length - last.size();
+            text.replace(at, last.size(), last);
+            if (text[at - 1].isHighSurrogate()) text[at - 1] = u'x';
+        }
+        return text;
+    }
+
+    /// A text to set of `length` characters, with something that may not be split at or around `room`.
+    QString textToSet(qsizetype length, qsizetype room) {
+        static const std::vector<QString> AT_CUT{"…", "……", "a…b", "🇯🇵", "𠮷", "\r\n", "e\u0301", " …"};
+        QString text = this->text(length);
+        const QString feature = pick(AT_CUT);
+        const qsizetype at = room - 2 + below(4);
+        if (at > 0 && at + feature.size() < text.size()) {
+            text.replace(at, feature.size(), feature);
+            if (text[at - 1].isHighSurrogate()) text[at - 1] = u'x';
+            if (text[at + feature.size()].isLowSurrogate()) text[at + feature.size()] = u'x';
+        }
+        return text;
+    }
+
+    Event next(const Differential& input) {
+        if (input.standInsLeft() < 10) return E::set(text(900));
+        if (input.isComposing()) return whileComposing(input);
+        // A key that deletes matters most next to a mark: at the end of a runaway text, and after a paste. Its
+        // other side is a step to the left.
+        if (_isNextToMark && below(2) == 0) {
+            _isNextToMark = below(3) == 0;
+            return _isNextToMark ? E::press(Qt::Key_Left) : deletion();
+        }
+        // And a copy or a cut, of a selection that holds one.
+        if (_hasSelectedMark && below(2) == 0) {
+            _hasSelectedMark = false;
+            return E::press(below(2) ? Qt::Key_C : Qt::Key_X, CTRL);
+        }
+        Event event = anyEvent(input);
+        _isNextToMark = event.kind == Event::Kind::Paste || (event.key == Qt::Key_End && event.modifiers == CTRL);
+        _hasSelectedMark = (event.key == Qt::Key_A && event.modifiers == CTRL) ||
+                           (event.key == Qt::Key_End && event.modifiers == (CTRL | SHIFT));
+        return event;
+    }
+
+private:
+    Event anyEvent(const Differential& input) {
+        static const std::vector<std::pair<int, std::function<Event(RandomEvents&, const Differential&)>>> EVENTS{
+            {12,
+             [](RandomEvents& r, const Differential&) { return E::typed(r.pick(std::string("aaeinostu   .-1A"))); }},
+            {6, [](RandomEvents& r, const Differential& input) { return E::commit(r.committed(input)); }},
+            {16, [](RandomEvents& r, const Differential&) { return r.deletion(); }},
+            {10,
+             [](RandomEvents& r, const Differential&) {
+                 return r.move({Qt::Key_Left, Qt::Key_Right});
+             }},
+            {8,
+             [](RandomEvents& r, const Differential&) {
+                 return r.move({Qt::Key_Home, Qt::Key_End});
+             }},
+            {3,
+             [](RandomEvents& r, const Differential&) {
+                 return r.move({Qt::Key_Up, Qt::Key_Down}, false);
+             }},
+            {2, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_A, CTRL); }},
+            // Where a runaway text has its mark.
+            {5, [](RandomEvents& r,
+                   const Differential&) { return E::press(Qt::Key_End, r.below(3) == 0 ? CTRL | SHIFT : CTRL); }},
+            {6, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_Z, CTRL); }},
+            {3,
+             [](RandomEvents& r, const Differential&) {
+                 return r.below(2) ? E::press(Qt::Key_Z, CTRL | SHIFT) : E::press(Qt::Key_Y, CTRL);
+             }},
+            {3, [](RandomEvents& r, const Differential&) { return E::paste(r.text(1 + r.below(30))); }},
+            {3, [](RandomEvents& r, const Differential& input) { return E::paste(r.text(r.overRoom(input))); }},
+            {1,
+             [](RandomEvents& r, const Differential& input) {
+                 return input.copied().isEmpty() ? E::paste(r.text(5)) : E::paste(input.copied());
+             }},
+            {3, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_X, CTRL); }},
+            {3, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_C, CTRL); }},
+            {3, [](RandomEvents& r, const Differential&) { return E::compose(r.pick(KANA)); }},
+            {2,
+             [](RandomEvents& r, const Differential& input) {
+                 return input.isMultiline() ? E::press(Qt::Key_Return) : E::typed(r.pick(std::string("ab ")));
+             }},
+            {1,
+             [](RandomEvents& r, const Differential& input) {
+                 const std::array lengths{qsizetype{900}, input.room(), input.room() + 1, qsizetype{5'000}};
+                 return E::set(r.textToSet(lengths[r.below(lengths.size())], input.room()));
+             }},
+        };
+        static const int TOTAL = std::accumulate(EVENTS.begin(), EVENTS.end(), 0,
+                                                 [](int sum, const auto& event) { return sum + event.first; });
+        int chosen = below(TOTAL);
+        for (const auto& [weight, make] : EVENTS) {
+            if (chosen < weight) return make(*this, input);
+            chosen -= weight;
+        }
+        return E::press(Qt::Key_Left);
+    }
+
+    static inline const std::vector<QString> KANA{"か", "な", "あ", "き", "ん"};
+
+    int below(std::size_t count) { return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(_random); }
+    template <class T>
+    typename T::value_type pick(const T& among) {
+        return among[below(among.size())];
+    }
+
+    Event whileComposing(const Differential& input) {
+        const QString composed = input.composed();
+        switch (below(10)) {
+            case 0:
+            case 1:
+            case 2:
+                return E::compose(composed + pick(KANA));
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+                return deletion();
+            case 7:
+            case 8:
+                return E::commit(composed);
+            default:
+                return E::commit({});
+        }
+    }
+    QString committed(const Differential& input) {
+        static const std::vector<QString> COMMITTED{"あい", "賃貸", "…", "𠮷", "🇯🇵", "e\u0301", "、", "かな"};
+        static const std::vector<QString> BREAKS{"\n", "\u2028", "\u2029", "x\r\ny"};
+        if (below(8) == 0) return input.isMultiline() ? QString("\n") : pick(BREAKS);
+        return pick(COMMITTED);
+    }
+    Event deletion() {
+        return E::press(below(2) ? Qt::Key_Backspace : Qt::Key_Delete, below(2) ? CTRL : Qt::NoModifier);
+    }
+    Event move(std::initializer_list<Qt::Key> keys, bool withControl = true) {
+        const Qt::Key key = std::data(keys)[below(keys.size())];
+        Qt::KeyboardModifiers modifiers;
+        if (below(3) == 0) modifiers |= SHIFT;
+        if (withControl && below(3) == 0) modifiers |= CTRL;
+        return E::press(key, modifiers);
+    }
+    /// A length of paste that is more than there is room for.
+    qsizetype overRoom(const Differential& input) {
+        const qsizetype left = std::max(input.room() - input.shownLength(), TextEditor::LEAST_PASTED);
+        return left + 1 + below(2'000);
+    }
+
+    std::mt19937 _random;
+    bool _isNextToMark = false;
+    bool _hasSelectedMark = false;
+};
+
+class TextInputDifferentialTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        page = &stage.add<ScrollContainer>(VerticalLayout{.gap = 20});
+        page->setAnchors(Anchors::fill());
+        line = &page->add<TextInput>("common_input");
+        line->setFixedWidth(Stage::WIDTH);
+        lines = &page->add<TextInput>("common_mulitiline_input");
+        lines->setFixedWidth(UNWRAPPED_WIDTH);
+        settle();
+    }
+
+    /// The input of one line or of several, and its reference, with the focus.
+    Differential& start(bool isMultiline) {
+        std::unique_ptr<Differential>& input = isMultiline ? _lines : _line;
+        if (!input) input = std::make_unique<Differential>(*this, isMultiline ? *lines : *line, isMultiline);
+        scrollIntoView(isMultiline ? *lines : *line);
+        input->focus();
+        return *input;
+    }
+
+    /// Gives both the events from a text set anew, and tells where the input first differs from the reference.
+    std::optional<std::pair<std::size_t, std::string>> replay(bool isMultiline, const std::vector<Event>& events) {
+        Differential& input = start(isMultiline);
+        // Code that sets the text that the input holds leaves it as it is.
+        input.apply(E::set({}));
+        for (std::size_t step = 0; step < events.size(); ++step) {
+            if (std::optional<std::string> difference = input.apply(events[step])) return {{step, *difference}};
+        }
+        return std::nullopt;
+    }
+
+    /// A shorter sequence that still makes the input differ, for a person to read, and how it differs.
+    std::pair<std::vector<Event>, std::string> shrink(bool isMultiline, std::vector<Event> events) {
+        std::string difference = replay(isMultiline, events).value_or(std::pair{0, std::string()}).second;
+        const auto fails = [&](std::vector<Event>& candidate) {
+            try {
+                const auto found = replay(isMultiline, candidate);
+                // The same event, differing in the same way.
+                if (!found || describe(candidate[found->first]) != describe(events.back()) ||
+                    found->second.substr(0, 8) != difference.substr(0, 8)) {
+                    return false;
+                }
+                candidate.resize(found->first + 1);
+                difference = found->second;
+                return true;
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        };
+        for (std::size_t chunk = std::max<std::size_t>(events.size() / 2, 1); chunk > 0; chunk /= 2) {
+            for (std::size_t from = 1; from < events.size();) {
+                std::vector<Event> candidate = events;
+                candidate.erase(candidate.begin() + from, candidate.begin() + std::min(from + chunk, candidate.size()));
+                if (fails(candidate)) {
+                    events = std::move(candidate);
+                } else {
+                    from += chunk;
+                }
+            }
+        }
+        fails(events);
+        return {events, difference};
+    }
+
+    ScrollContainer* page = nullptr;
+    TextInput* line = nullptr;
+    TextInput* lines = nullptr;
+
+private:
+    std::unique_ptr<Differential> _line;
+    std::unique_ptr<Differential> _lines;
+};
+
+TEST_F(TextInputDifferentialTest, ActsAsABareEditorOnWhatItShowsWhateverTheUserDoes) {
+    // MIREA_DIFFERENTIAL_STEPS asks for a long run of that many steps for each seed, MIREA_DIFFERENTIAL_SEED for one
+    // seed, and MIREA_DIFFERENTIAL_SHRINK for the shortest sequence that fails too.
+    const qsizetype longRun = qEnvironmentVariableIntValue("MIREA_DIFFERENTIAL_STEPS");
+    const std::vector<std::uint32_t> seeds =
+        qEnvironmentVariableIsSet("MIREA_DIFFERENTIAL_SEED")
+            ? std::vector{std::uint32_t(qEnvironmentVariableIntValue("MIREA_DIFFERENTIAL_SEED"))}
+            : std::vector<std::uint32_t>{1, 2, 3};
+    const bool shrinks = qEnvironmentVariableIsSet("MIREA_DIFFERENTIAL_SHRINK");
+    const qsizetype stepsInRound = longRun > 0 ? 200 : 45;
+    constexpr int TEXTS = 5;
+    qsizetype steps = 0;
+    int divergences = 0;
+    for (const std::uint32_t seed : seeds) {
+        qsizetype stepsOfSeed = 0;
+        for (int round = 0; longRun > 0 ? stepsOfSeed < longRun : round < 2 * TEXTS; ++round) {
+            const bool isMultiline = round % 2 == 1;
+            RandomEvents random(seed * 7'919 + round);
+            Differential& input = start(isMultiline);
+            const qsizetype room = input.room();
+            const std::array lengths{qsizetype{900}, room, room + 1, qsizetype{5'000}, qsizetype{60'000}};
+            std::vector<Event> events{E::set(random.textToSet(lengths[round / 2 % TEXTS], room))};
+            std::optional<std::string> difference;
+            try {
+                difference = input.apply(events.back());
+                while (!difference && std::ssize(events) < stepsInRound) {
+                    events.push_back(random.next(input));
+                    difference = input.apply(events.back());
+                }
+            } catch (const std::runtime_error& error) {
+                difference = std::string("the test itself failed: ") + error.what();
+            }
+            stepsOfSeed += std::ssize(events);
+            if (!difference) continue;
+            ++divergences;
+            ADD_FAILURE() << "Seed " << seed << ", round " << round << (isMultiline ? ", several lines" : ", one line")
+                          << ", step " << events.size() - 1 << ": " << *difference << "\nThe events:\n"
+                          << describe(events);
+            if (shrinks) {
+                const auto [shrunk, shrunkDifference] = shrink(isMultiline, events);
+                std::cout << "Shrunk to " << shrunkDifference << ":\n" << describe(shrunk);
+            }
+        }
+        steps += stepsOfSeed;
+    }
+    std::cout << steps << " steps, " << divergences << " divergences\n";
+}
+
+/// A sequence of events that once made an input differ from its reference.
+struct Found {
+    const char* name;
+    bool isMultiline;
+    std::vector<Event> events;
+};
+
+std::vector<Found> everyFound() {
+    const QString shownWhole(TextEditor::ONE_LINE_ROOM, 'a');
+    return {
+        {"a Delete at the end while a word is composed",
+         false,
+         {E::set("ab"), E::press(Qt::Key_End), E::compose("か"), E::press(Qt::Key_Delete)}},
+        {"a Delete at the end while a word is composed",
+         true,
+         {E::set("ab"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Delete)}},
+        // In one line, a line break is a space to a key that deletes a word, as it is where it shows.
+        {"a word deleted forward up to a line break, while a word is composed",
+         false,
+         {E::set("ab \r\ncd"), E::compose("か"), E::press(Qt::Key_Delete, CTRL)}},
+        {"a word deleted forward before a mark that stands for one, a line break and more",
+         false,
+         {E::set(shownWhole + "xy\r\nzw"), E::press(Qt::Key_End), E::press(Qt::Key_Left),
+          E::press(Qt::Key_Delete, CTRL)}},
+        {"two words deleted back after a mark that stands for them with a line break",
+         false,
+         {E::set(shownWhole + " zw \r\nxy"), E::press(Qt::Key_End), E::press(Qt::Key_Backspace, CTRL),
+          E::press(Qt::Key_Backspace, CTRL)}},
+        {"a word deleted forward at the end of a line, while a word is composed",
+         true,
+         {E::set("ab\ncd"), E::press(Qt::Key_End), E::compose("か"), E::press(Qt::Key_Delete, CTRL)}},
+        {"a word deleted back at the start of a line, while a word is composed",
+         true,
+         {E::set("ab\ncd"), E::press(Qt::Key_End, CTRL), E::press(Qt::Key_Home), E::compose("か"),
+          E::press(Qt::Key_Backspace, CTRL)}},
+        {"a paste of two lines and a key after it, undone",
+         true,
+         {E::set("ab"), E::press(Qt::Key_End, CTRL), E::paste("x\ny"), E::typed('s'), E::press(Qt::Key_Z, CTRL)}},
+        // Last, as it has ended the program.
+        {"a word deleted back at the start, while a word is composed",
+         true,
+         {E::set("a\nb"), E::compose("か"), E::press(Qt::Key_Backspace, CTRL)}},
+    };
+}
+
+TEST_F(TextInputDifferentialTest, EverySequenceThatMadeItDifferActsAsOnTheBareEditor) {
+    for (const auto& [name, isMultiline, events] : everyFound()) {
+        const auto found = replay(isMultiline, events);
+        EXPECT_FALSE(found) << name << (isMultiline ? ", in several lines" : "") << ", at step " << found->first << ": "
+                            << found->second;
+    }
+}
+
+TEST_F(TextInputDifferentialTest, APasteAtTheStartIsTakenBackWithTheCaretAtTheStart) {
+    // Where the bare editor puts the caret at the start of the next line, or at the end.
+    for (const bool isMultiline : {false, true}) {
+        Differential& input = start(isMultiline);
+        for (const Event& event : {E::set("abc\ndef"), E::paste("xy"), E::typed('s'), E::press(Qt::Key_Z, CTRL)}) {
+            input.apply(event);
+        }
+        EXPECT_EQ(input.leafCaret(), 0);
+        EXPECT_EQ((isMultiline ? lines : line)->text(), "abc\ndef");
+    }
+}
+
+}  // namespace
+}  // namespace mirea
