@@ -125,6 +125,7 @@ void TextEditor::setText(const QString& text) {
     if (!isFocused()) _leaf.setProperty("cursorPosition", 0);
     _held = leafText();
     _count = undoCount();
+    _pastes.clear();
     _hidden.reset(entered, _count);
     _text = text;
     _isTextStale = false;
@@ -258,6 +259,12 @@ void TextEditor::follow(std::optional<Selection> before, Step step, const std::v
     const QString held = leafText();
     const int count = undoCount();
     if (held == _held && count == _count) return;
+    if (const auto pasted = _pastes.find(_count); step == Step::History && count < _count && pasted != _pastes.end()) {
+        // The leaf leaves the caret where the text that the paste moved ended, not where the paste was.
+        const QScopedValueRollback passing(_isPassingOn, true);
+        _leaf.setProperty("cursorPosition", pasted->second);
+    }
+    if (step == Step::Edit) forgetUndonePastes(count);
     if (step == Step::Edit || !_hidden.goTo(held, count)) {
         const qsizetype entryStart = isEntry && before ? before->start : -1;
         const auto [start, end, inserted] = changeBetween(_held, held, caret(), entryStart);
@@ -333,8 +340,14 @@ void TextEditor::edited(qsizetype start, qsizetype end, qsizetype inserted,
                         const std::vector<HiddenParts::Mark>& entered) {
     const QString held = leafText();
     const int count = undoCount();
+    forgetUndonePastes(count);
     _hidden.edit(held, start, end, inserted, count, entered);
     changed(held, count);
+}
+
+void TextEditor::forgetUndonePastes(int count) {
+    // Keys that the leaf takes back together with the paste before them make no edit of their own.
+    if (count != _count) _pastes.erase(_pastes.upper_bound(_count), _pastes.end());
 }
 
 void TextEditor::paste(const QString& text) {
@@ -351,6 +364,7 @@ void TextEditor::paste(const QString& text) {
         edit.insertFragment(QTextDocumentFragment::fromPlainText(entered.text));
     }
     edited(start, end, entered.text.size(), entered.marks);
+    _pastes[_count] = end;
 }
 
 TextEditor::Selection TextEditor::selection() const {

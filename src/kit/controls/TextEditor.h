@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 
 #include "kit/controls/Control.h"
 #include "kit/controls/HiddenParts.h"
@@ -93,6 +94,8 @@ private:
     void edited(qsizetype start, qsizetype end, qsizetype inserted, const std::vector<HiddenParts::Mark>& entered);
     /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
     void paste(const QString& text);
+    /// Forgets the pastes that an edit that leaves `count` edits to undo makes past redoing.
+    void forgetUndonePastes(int count);
     /// Puts the whole text of a selection that holds a mark on the clipboard, in place of the marks.
     bool copyWhole(QKeyEvent& key);
     /// What is let in of a text that is typed, pasted or composed.
@@ -118,6 +121,8 @@ private:
     QString _held;
     int _count = 0;
     HiddenParts _hidden;
+    /// The pastes that can be undone, by the count of edits to undo after each, and where the caret goes then.
+    std::map<int, qsizetype> _pastes;
     bool _isSettingText = false;
     bool _isPassingOn = false;
     std::optional<TextFormat> _format;
