@@ -287,6 +287,18 @@ public:
                 } else if (const std::optional<Cut> cut = wholeTextCut(event)) {
                     _driver.pressKey(event.key, event.modifiers);
                     edit(*cut);
+                } else if (isLineMove(event) && caretX(_leaf) != caretX(_reference) &&
+                           _reference.property("preeditText").toString().isEmpty()) {
+                    // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
+                    // find the same place on another line, which is the editor's own doing and none of the input's.
+                    _driver.pressKey(event.key, event.modifiers);
+                    sendKey(_reference, event.key, event.modifiers, event.keyText());
+                    QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionStart")),
+                                              Q_ARG(int, property(_leaf, "selectionEnd")));
+                    if (property(_leaf, "cursorPosition") != property(_reference, "cursorPosition")) {
+                        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionEnd")),
+                                                  Q_ARG(int, property(_leaf, "selectionStart")));
+                    }
                 } else {
                     _driver.pressKey(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
@@ -576,6 +588,12 @@ private:
         _held = held;
         _count = count;
     }
+
+    static bool isLineMove(const Event& event) {
+        return event.key == Qt::Key_Up || event.key == Qt::Key_Down || event.key == Qt::Key_PageUp ||
+               event.key == Qt::Key_PageDown;
+    }
+    static qreal caretX(const QQuickItem& editor) { return editor.property("cursorRectangle").toRectF().x(); }
 
     std::optional<std::string> difference() const {
         const QString held = heldBy(_reference);

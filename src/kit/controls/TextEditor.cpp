@@ -330,6 +330,7 @@ void TextEditor::cut(const HiddenParts::Cut& cut) {
         edit.setPosition(cut.end, QTextCursor::KeepAnchor);
         edit.removeSelectedText();
         edit.endEditBlock();
+        keepCaretColumn();
     }
     std::vector<HiddenParts::Mark> kept;
     if (cut.kept) kept.push_back({0, *cut.kept});
@@ -343,6 +344,15 @@ void TextEditor::edited(qsizetype start, qsizetype end, qsizetype inserted,
     forgetUndonePastes(count);
     _hidden.edit(held, start, end, inserted, count, entered);
     changed(held, count);
+}
+
+void TextEditor::keepCaretColumn() {
+    // As after an edit of the leaf's own, the caret moves up and down from where it is now, and not from where it
+    // was before an edit that moved it.
+    // Moving it would drop what is composed.
+    if (isComposing()) return;
+    const int caret = static_cast<int>(this->caret());
+    QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, caret), Q_ARG(int, caret));
 }
 
 void TextEditor::forgetUndonePastes(int count) {
@@ -362,6 +372,7 @@ void TextEditor::paste(const QString& text) {
         edit.setPosition(start);
         edit.setPosition(end, QTextCursor::KeepAnchor);
         edit.insertFragment(QTextDocumentFragment::fromPlainText(entered.text));
+        keepCaretColumn();
     }
     edited(start, end, entered.text.size(), entered.marks);
     _pastes[_count] = end;

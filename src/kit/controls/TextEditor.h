@@ -96,6 +96,8 @@ private:
     void paste(const QString& text);
     /// Forgets the pastes that an edit that leaves `count` edits to undo makes past redoing.
     void forgetUndonePastes(int count);
+    /// After an edit that the editor made itself.
+    void keepCaretColumn();
     /// Puts the whole text of a selection that holds a mark on the clipboard, in place of the marks.
     bool copyWhole(QKeyEvent& key);
     /// What is let in of a text that is typed, pasted or composed.
