@@ -42,6 +42,14 @@ protected:
         QCoreApplication::sendEvent(window.focusObject(), &event);
         settle();
     }
+    /// As a keyboard puts `text` in place of `length` characters from `from` on, counted from the caret, and
+    /// composes `composed` there.
+    void replaceAround(const QString& text, int from, int length, const QString& composed = {}) {
+        QInputMethodEvent event(composed, {});
+        event.setCommitString(text, from, length);
+        QCoreApplication::sendEvent(window.focusObject(), &event);
+        settle();
+    }
     /// With Home and End, what reaches the start and the end of the input's text.
     Qt::KeyboardModifiers wholeText(const TextInput* input) const {
         return input == lines ? Qt::ControlModifier : Qt::NoModifier;
@@ -606,6 +614,73 @@ TEST_F(TextInputTest, TextBeingComposedIsKeptHoweverTheFocusLeaves) {
     QTest::touchEvent(&window, screen.get()).press(0, button);
     QTest::touchEvent(&window, screen.get()).release(0, button);
     EXPECT_EQ(read, "はな");
+}
+
+TEST_F(TextInputTest, ADeletionNextToTheMarkThatIsRedoneLeavesTheCaretWhereItDeleted) {
+    for (TextInput* input : {line, lines}) {
+        const QString runaway = QString(roomOf(input), u'前') + QString(5'000, u'後') + " ab";
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(
+            *input, runaway,
+            {{"a Backspace after the mark, undone and redone, and a key",
+              [&] { toEnd(), pressKey(Qt::Key_Backspace), undo(), redo(), type("z"); }, runaway.chopped(1) + "z"},
+             {"a Ctrl+Backspace after the mark, undone and redone, and a key",
+              [&] { toEnd(), pressKey(Qt::Key_Backspace, Qt::ControlModifier), undo(), redo(), type("z"); },
+              runaway.chopped(2) + "z"}});
+    }
+}
+
+TEST_F(TextInputTest, AnInputMethodThatDeletesNextToTheMarkWhileAWordIsComposedEndsTheWord) {
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const QString rest = "後" + QString(5'000, u'間') + "終";
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        // As in a text without a mark, the keyboard's deletion drops what it composed, which the focus that leaves
+        // then has nothing of to enter.
+        expectEdits(*input, head + rest,
+                    {{"a character deleted after the mark",
+                      [&] { toEnd(), compose("か"), replaceAround({}, -1, 1), tap("完了"); }, head + rest.chopped(1)},
+                     {"a character deleted before the mark",
+                      [&] { toEnd(), pressKey(Qt::Key_Left), compose("か"), replaceAround({}, 0, 1), tap("完了"); },
+                      head + rest.sliced(1)}});
+    }
+}
+
+TEST_F(TextInputTest, AnInputMethodThatReplacesTheCharacterNextToTheMarkReplacesOneCharacterOfWhatItStandsFor) {
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const QString rest = "後" + QString(5'000, u'間') + "終";
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(
+            *input, head + rest,
+            {{"the character before the caret after the mark", [&] { toEnd(), replaceAround("X", -1, 1); },
+              head + rest.chopped(1) + "X"},
+             {"the character after the caret before the mark",
+              [&] { toEnd(), pressKey(Qt::Key_Left), replaceAround("X", 0, 1); }, head + "X" + rest.sliced(1)}});
+    }
+}
+
+TEST_F(TextInputTest, AnInputMethodThatPutsASpaceInPlaceOfALineBreakOfOneLineLeavesASpace) {
+    expectEdits(*line, "ab\ncd",
+                {{"the line break and the word after it, given back with a space",
+                  [&] { pressKey(Qt::Key_End), replaceAround(" cd", -3, 3); }, "ab cd"}});
+}
+
+TEST_F(TextInputTest, WhatADigitInputRefusesReplacesNothing) {
+    line->setRestrict("0-9");
+    expectEdits(
+        *line, "123",
+        {{"a letter in place of the last digit", [&] { pressKey(Qt::Key_End), replaceAround("あ", -1, 1); }, "123"}});
+}
+
+TEST_F(TextInputTest, WhatIsCutFromOneLineIsPastedBackAsItWas) {
+    expectEdits(*line, "山田\r\n太郎",
+                {{"all cut and pasted back",
+                  [&] {
+                      pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
+                      pressKey(Qt::Key_V, Qt::ControlModifier);
+                  },
+                  "山田\r\n太郎"}});
 }
 
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
