@@ -280,6 +280,7 @@ public:
         std::optional<std::string> difference;
         const int countBefore = documentOf(_reference).availableUndoSteps();
         const bool isPasteAtStart = event.kind == Event::Kind::Paste && property(_reference, "selectionEnd") == 0;
+        std::optional<Carets> cutCarets;
         switch (event.kind) {
             case Event::Kind::Key:
                 if (event.isCopy()) {
@@ -287,6 +288,9 @@ public:
                 } else if (const std::optional<Cut> cut = wholeTextCut(event)) {
                     _driver.pressKey(event.key, event.modifiers);
                     edit(*cut);
+                    const qsizetype kept = cut->kept ? 1 : 0;
+                    cutCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + kept}
+                                                               : Carets{cut->start, cut->start};
                 } else if (isLineMove(event) && caretX(_leaf) != caretX(_reference) &&
                            _reference.property("preeditText").toString().isEmpty()) {
                     // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
@@ -336,7 +340,7 @@ public:
                 set(event.text);
                 break;
         }
-        followHistory(event, countBefore, isPasteAtStart);
+        followHistory(event, countBefore, isPasteAtStart, cutCarets);
         if (difference) return difference;
         return this->difference();
     }
@@ -348,6 +352,10 @@ private:
         qsizetype start;
         qsizetype end;
         std::optional<QString> kept;
+    };
+    struct Carets {
+        qsizetype undone;
+        qsizetype redone;
     };
     /// A character of the whole text, as a bare editor holds it to delete in it: which character of the reference
     /// it comes from, and which characters of that one's whole text it is.
@@ -568,7 +576,7 @@ private:
 
     /// Until the first edit, the input gives back exactly the text that was set. The bare editor takes back a paste
     /// at the very start with its caret at the start of the next line, or at the end, which is put right.
-    void followHistory(const Event& event, int countBefore, bool isPasteAtStart) {
+    void followHistory(const Event& event, int countBefore, bool isPasteAtStart, std::optional<Carets> cut = {}) {
         const QString held = heldBy(_reference);
         const int count = documentOf(_reference).availableUndoSteps();
         const bool isUndo = event.kind == Event::Kind::Key && event.key == Qt::Key_Z && event.modifiers == CTRL;
@@ -577,12 +585,23 @@ private:
                                                (event.key == Qt::Key_Y && event.modifiers == CTRL));
         if (event.kind == Event::Kind::Set) {
             _pastesAtStart.clear();
+            _cuts.clear();
         } else if (isUndo) {
             if (count < countBefore && _pastesAtStart.contains(count)) _reference.setProperty("cursorPosition", 0);
-        } else if (!isRedo && (held != _held || count != countBefore)) {
+            if (const auto undone = _cuts.find(countBefore); count < countBefore && undone != _cuts.end()) {
+                _reference.setProperty("cursorPosition", static_cast<int>(undone->second.undone));
+            }
+        } else if (isRedo) {
+            if (const auto redone = _cuts.find(count); count > countBefore && redone != _cuts.end()) {
+                _reference.setProperty("cursorPosition", static_cast<int>(redone->second.redone));
+            }
+        } else if (held != _held || count != countBefore) {
             // An edit ends what there was to redo.
             std::erase_if(_pastesAtStart, [countBefore](int at) { return at >= countBefore; });
+            if (count != countBefore)
+                std::erase_if(_cuts, [countBefore](const auto& at) { return at.first > countBefore; });
             if (isPasteAtStart && count > countBefore) _pastesAtStart.insert(countBefore);
+            if (cut) _cuts[count] = *cut;
         }
         if (event.kind != Event::Kind::Set && (held != _held || count != _count)) _pristine.reset();
         _held = held;
@@ -630,6 +649,9 @@ private:
     int _count = 0;
     /// The counts of edits to undo from which a paste at the start was made.
     std::set<int> _pastesAtStart;
+    /// The editor's own deletions, by the count of edits to undo after each: an undo leaves the caret where the key
+    /// was pressed, and a redo where it deleted, on the same side of a mark.
+    std::map<int, Carets> _cuts;
     QString _copied;
 };
 

@@ -673,16 +673,6 @@ TEST_F(TextInputTest, WhatADigitInputRefusesReplacesNothing) {
         {{"a letter in place of the last digit", [&] { pressKey(Qt::Key_End), replaceAround("あ", -1, 1); }, "123"}});
 }
 
-TEST_F(TextInputTest, WhatIsCutFromOneLineIsPastedBackAsItWas) {
-    expectEdits(*line, "山田\r\n太郎",
-                {{"all cut and pasted back",
-                  [&] {
-                      pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
-                      pressKey(Qt::Key_V, Qt::ControlModifier);
-                  },
-                  "山田\r\n太郎"}});
-}
-
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
     addSpace(2000);
     line->setText("あいう");

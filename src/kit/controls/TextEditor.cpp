@@ -125,7 +125,7 @@ void TextEditor::setText(const QString& text) {
     if (!isFocused()) _leaf.setProperty("cursorPosition", 0);
     _held = leafText();
     _count = undoCount();
-    _pastes.clear();
+    _carets.clear();
     _hidden.reset(entered, _count);
     _text = text;
     _isTextStale = false;
@@ -213,7 +213,8 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
             auto& key = static_cast<QKeyEvent&>(*event);
             if (handleKey(key)) return true;
             const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
-            return passOn(key, isHistory ? Step::History : Step::Edit, {}, typesCharacter(key));
+            return passOn(key, isHistory ? Step::History : Step::Edit, {},
+                          typesCharacter(key) ? selection().start : -1);
         }
         case QEvent::FocusOut:
             commitComposition();
@@ -221,10 +222,13 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
         case QEvent::InputMethod: {
             if (_isSettingText) return false;
             auto& input = static_cast<QInputMethodEvent&>(*event);
-            if (deleteAroundMark(input)) return true;
+            if (replaceAroundMark(input)) return true;
             const HiddenParts::Entered entered = HiddenParts::fit(accepted(input.commitString()), WHOLE, _isMultiline);
-            input.setCommitString(entered.text, input.replacementStart(), input.replacementLength());
-            return passOn(input, Step::Edit, entered.marks, !entered.text.isEmpty());
+            // What is refused replaces nothing either.
+            const bool isRefused = entered.text.isEmpty() && !input.commitString().isEmpty();
+            input.setCommitString(entered.text, isRefused ? 0 : input.replacementStart(),
+                                  isRefused ? 0 : input.replacementLength());
+            return passOn(input, Step::Edit, entered.marks, entryStart(input));
         }
         case QEvent::InputMethodQuery: {
             if (_isMultiline) return false;
@@ -244,33 +248,46 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
     }
 }
 
-bool TextEditor::passOn(QEvent& event, Step step, const std::vector<HiddenParts::Mark>& entered, bool isEntry) {
-    const Selection before = selection();
+bool TextEditor::passOn(QEvent& event, Step step, const std::vector<HiddenParts::Mark>& entered, qsizetype entryStart) {
     {
         const QScopedValueRollback passing(_isPassingOn, true);
         QCoreApplication::sendEvent(&_leaf, &event);
     }
-    follow(before, step, entered, isEntry);
+    follow(step, entered, entryStart);
     return true;
 }
 
-void TextEditor::follow(std::optional<Selection> before, Step step, const std::vector<HiddenParts::Mark>& entered,
-                        bool isEntry) {
+void TextEditor::follow(Step step, const std::vector<HiddenParts::Mark>& entered, qsizetype entryStart) {
     const QString held = leafText();
     const int count = undoCount();
     if (held == _held && count == _count) return;
-    if (const auto pasted = _pastes.find(_count); step == Step::History && count < _count && pasted != _pastes.end()) {
-        // The leaf leaves the caret where the text that the paste moved ended, not where the paste was.
-        const QScopedValueRollback passing(_isPassingOn, true);
-        _leaf.setProperty("cursorPosition", pasted->second);
+    if (step == Step::History) {
+        // Where the leaf leaves the caret after an undo or a redo of an edit that the editor made itself.
+        const auto carets = _carets.find(count < _count ? _count : count);
+        const std::optional<qsizetype> caret = carets == _carets.end() ? std::nullopt
+                                               : count < _count        ? carets->second.undone
+                                                                       : carets->second.redone;
+        if (caret) {
+            const QScopedValueRollback passing(_isPassingOn, true);
+            _leaf.setProperty("cursorPosition", static_cast<int>(*caret));
+        }
+    } else {
+        forgetUndoneCarets(count);
     }
-    if (step == Step::Edit) forgetUndonePastes(count);
     if (step == Step::Edit || !_hidden.goTo(held, count)) {
-        const qsizetype entryStart = isEntry && before ? before->start : -1;
         const auto [start, end, inserted] = changeBetween(_held, held, caret(), entryStart);
         _hidden.edit(held, start, end, inserted, count, entered);
     }
     changed(held, count);
+}
+
+qsizetype TextEditor::entryStart(const QInputMethodEvent& input) const {
+    const auto [start, end] = selection();
+    // An input method replaces the part around the caret that it names, or else the selection.
+    if (start == end && (input.replacementStart() != 0 || input.replacementLength() > 0)) {
+        return start + input.replacementStart();
+    }
+    return input.commitString().isEmpty() ? -1 : start;
 }
 
 void TextEditor::changed(const QString& held, int count) {
@@ -302,23 +319,35 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
         const qsizetype to = isWord ? std::max<qsizetype>(start, reach.position()) : from + 1;
         if (!_hidden.hasElasticMarkIn(from, to)) return false;
     }
-    cut(isBack ? _hidden.cutBefore(_held, start, isWord) : _hidden.cutAfter(_held, start, isWord));
+    cut(isBack ? _hidden.cutBefore(_held, start, isWord) : _hidden.cutAfter(_held, start, isWord), isBack);
     return true;
 }
 
-bool TextEditor::deleteAroundMark(const QInputMethodEvent& input) {
-    // A keyboard deletes a character around the caret as a key would.
+bool TextEditor::replaceAroundMark(const QInputMethodEvent& input) {
+    // A keyboard deletes or replaces a character around the caret as a key would, with what it enters.
     const auto [start, end] = selection();
     const qsizetype from = start + input.replacementStart();
-    const bool deletesOne = input.commitString().isEmpty() && input.preeditString().isEmpty() &&
-                            input.replacementLength() == 1 && start == end && (from == start || from + 1 == start);
-    if (!deletesOne || !_hidden.hasElasticMarkIn(from, from + 1)) return false;
-    cut(from < start ? _hidden.cutBefore(_held, start, false) : _hidden.cutAfter(_held, start, false));
+    const bool replacesOne = input.preeditString().isEmpty() && input.replacementLength() == 1 && start == end &&
+                             (from == start || from + 1 == start);
+    if (!replacesOne || !_hidden.hasElasticMarkIn(from, from + 1)) return false;
+    const HiddenParts::Entered entered = HiddenParts::fit(accepted(input.commitString()), WHOLE, _isMultiline);
+    if (entered.text.isEmpty() && !input.commitString().isEmpty()) return false;
+    const bool isBack = from < start;
+    cut(isBack ? _hidden.cutBefore(_held, start, false) : _hidden.cutAfter(_held, start, false), isBack, entered);
+    if (isComposing()) {
+        // The input method has given up what it composed.
+        const QScopedValueRollback passing(_isPassingOn, true);
+        QInputMethodEvent dropped;
+        QCoreApplication::sendEvent(&_leaf, &dropped);
+    }
     return true;
 }
 
-void TextEditor::cut(const HiddenParts::Cut& cut) {
+void TextEditor::cut(const HiddenParts::Cut& cut, bool isBack, const HiddenParts::Entered& entered) {
     if (cut.start == cut.end) return;
+    const qsizetype kept = cut.kept ? 1 : 0;
+    // What is entered goes where the caret is, on its side of the mark that is kept.
+    const qsizetype entryAt = isBack ? cut.start + kept : cut.start;
     {
         // One edit of the leaf's, which an undo takes back whole. The leaf's caret keeps its side of the mark.
         const QScopedValueRollback passing(_isPassingOn, true);
@@ -329,19 +358,31 @@ void TextEditor::cut(const HiddenParts::Cut& cut) {
         edit.setPosition(cut.start);
         edit.setPosition(cut.end, QTextCursor::KeepAnchor);
         edit.removeSelectedText();
+        if (!entered.text.isEmpty()) {
+            edit.setPosition(static_cast<int>(entryAt));
+            edit.insertText(entered.text);
+        }
         edit.endEditBlock();
         keepCaretColumn();
     }
-    std::vector<HiddenParts::Mark> kept;
-    if (cut.kept) kept.push_back({0, *cut.kept});
-    edited(cut.start, cut.end, std::ssize(kept), kept);
+    std::vector<HiddenParts::Mark> marks;
+    if (cut.kept) marks.push_back({isBack ? 0 : entered.text.size(), *cut.kept});
+    for (HiddenParts::Mark mark : entered.marks) {
+        mark.at += entryAt - cut.start;
+        marks.push_back(std::move(mark));
+    }
+    std::ranges::sort(marks, {}, &HiddenParts::Mark::at);
+    edited(cut.start, cut.end, kept + entered.text.size(), marks);
+    // The leaf would leave the caret before the mark after a redo, as where it took the old one out.
+    const qsizetype after = entryAt + entered.text.size();
+    _carets[_count] = isBack ? Carets{cut.end, after} : Carets{cut.start, after};
 }
 
 void TextEditor::edited(qsizetype start, qsizetype end, qsizetype inserted,
                         const std::vector<HiddenParts::Mark>& entered) {
     const QString held = leafText();
     const int count = undoCount();
-    forgetUndonePastes(count);
+    forgetUndoneCarets(count);
     _hidden.edit(held, start, end, inserted, count, entered);
     changed(held, count);
 }
@@ -355,9 +396,9 @@ void TextEditor::keepCaretColumn() {
     QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, caret), Q_ARG(int, caret));
 }
 
-void TextEditor::forgetUndonePastes(int count) {
-    // Keys that the leaf takes back together with the paste before them make no edit of their own.
-    if (count != _count) _pastes.erase(_pastes.upper_bound(_count), _pastes.end());
+void TextEditor::forgetUndoneCarets(int count) {
+    // Keys that the leaf takes back together with the edit before them make no edit of their own.
+    if (count != _count) _carets.erase(_carets.upper_bound(_count), _carets.end());
 }
 
 void TextEditor::paste(const QString& text) {
@@ -375,7 +416,8 @@ void TextEditor::paste(const QString& text) {
         keepCaretColumn();
     }
     edited(start, end, entered.text.size(), entered.marks);
-    _pastes[_count] = end;
+    // The leaf leaves the caret where the text that the paste moved ended, not where the paste was.
+    _carets[_count] = {end, std::nullopt};
 }
 
 TextEditor::Selection TextEditor::selection() const {
@@ -393,7 +435,7 @@ int TextEditor::undoCount() const {
 
 void TextEditor::leafTextChanged() {
     // The leaf changes its text only for the events that it is passed on, but for a change that it makes of itself.
-    if (!_isSettingText && !_isPassingOn) follow(std::nullopt, Step::Edit, {}, false);
+    if (!_isSettingText && !_isPassingOn) follow(Step::Edit, {}, -1);
 }
 
 QString TextEditor::accepted(QString text) const {

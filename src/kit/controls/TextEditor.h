@@ -67,6 +67,10 @@ private:
         qsizetype start;
         qsizetype end;
     };
+    struct Carets {
+        std::optional<qsizetype> undone;
+        std::optional<qsizetype> redone;
+    };
 
     QString composedText() const { return _leaf.property("preeditText").toString(); }
     QString leafText() const;
@@ -76,26 +80,30 @@ private:
     void leafTextChanged();
     /// Lets the leaf take an event of the user's, and follows what it makes of the text. `entered` are the marks of
     /// the text that the event enters; `isEntry`, whether it enters text in place of the selection.
-    bool passOn(QEvent& event, Step step, const std::vector<HiddenParts::Mark>& entered = {}, bool isEntry = false);
-    /// Follows a change of the leaf's text, which an event made that came after `before`, if it is known.
-    void follow(std::optional<Selection> before, Step step, const std::vector<HiddenParts::Mark>& entered,
-                bool isEntry);
+    bool passOn(QEvent& event, Step step, const std::vector<HiddenParts::Mark>& entered = {},
+                qsizetype entryStart = -1);
+    /// Follows a change of the leaf's text. An edit that entered text, with the marks `entered`, began at
+    /// `entryStart`; -1 for an edit that entered nothing.
+    void follow(Step step, const std::vector<HiddenParts::Mark>& entered, qsizetype entryStart);
+    /// Where an input method's event enters its text; -1 where it enters none.
+    qsizetype entryStart(const QInputMethodEvent& input) const;
     /// Takes what the leaf holds now as followed, and tells of the change.
     void changed(const QString& held, int count);
     /// Deletes as a key does that deletes a character or a word, in the whole text, next to a "…" or while a word is
     /// composed; gives false for a key that the leaf's own deletion serves.
     bool deleteNextToMark(const QKeyEvent& key);
-    /// The same for an input method's deletion of one character around the caret.
-    bool deleteAroundMark(const QInputMethodEvent& input);
-    /// Makes one edit of the leaf's that an undo takes back whole.
-    void cut(const HiddenParts::Cut& cut);
+    /// The same for an input method that deletes or replaces one character around the caret.
+    bool replaceAroundMark(const QInputMethodEvent& input);
+    /// Makes one edit of the leaf's that an undo takes back whole, for a key that deletes back or forward, and enters
+    /// `entered` in place of what it deletes.
+    void cut(const HiddenParts::Cut& cut, bool isBack, const HiddenParts::Entered& entered = {});
     /// Follows an edit that replaced the part from `start` to `end` of what the leaf held with `inserted`
     /// characters, which made itself.
     void edited(qsizetype start, qsizetype end, qsizetype inserted, const std::vector<HiddenParts::Mark>& entered);
     /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
     void paste(const QString& text);
-    /// Forgets the pastes that an edit that leaves `count` edits to undo makes past redoing.
-    void forgetUndonePastes(int count);
+    /// Forgets the carets of the edits that an edit that leaves `count` edits to undo makes past redoing.
+    void forgetUndoneCarets(int count);
     /// After an edit that the editor made itself.
     void keepCaretColumn();
     /// Puts the whole text of a selection that holds a mark on the clipboard, in place of the marks.
@@ -123,8 +131,9 @@ private:
     QString _held;
     int _count = 0;
     HiddenParts _hidden;
-    /// The pastes that can be undone, by the count of edits to undo after each, and where the caret goes then.
-    std::map<int, qsizetype> _pastes;
+    /// Where the caret goes when an edit is undone or redone that the leaf would leave it elsewhere after, by the
+    /// count of edits to undo after the edit.
+    std::map<int, Carets> _carets;
     bool _isSettingText = false;
     bool _isPassingOn = false;
     std::optional<TextFormat> _format;
