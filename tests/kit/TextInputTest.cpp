@@ -772,5 +772,21 @@ TEST_F(TextInputTest, TheCaretStopsAskingForFramesWithTheFocus) {
     EXPECT_EQ(frames, 0);
 }
 
+TEST_F(TextInputTest, AReplacementNextToTheMarkAndAKeyAfterItThatAreRedoneLeaveTheCaretAfterTheKey) {
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const QString rest = "後" + QString(5'000, u'間') + "終";
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(
+            *input, head + rest,
+            {{"the character before the caret after the mark",
+              [&] { toEnd(), replaceAround("X", -1, 1), type("y"), undo(), redo(), type("z"); },
+              head + rest.chopped(1) + "Xyz"},
+             {"the character after the caret before the mark",
+              [&] { toEnd(), pressKey(Qt::Key_Left), replaceAround("X", 0, 1), type("y"), undo(), redo(), type("z"); },
+              head + "Xyz" + rest.sliced(1)}});
+    }
+}
+
 }  // namespace
 }  // namespace mirea
