@@ -273,6 +273,11 @@ void TextEditor::follow(Step step, const std::vector<HiddenParts::Mark>& entered
         }
     } else {
         forgetUndoneCarets(count);
+        // Keys that the leaf takes back together with an edit of the editor's come back with it too.
+        if (const auto merged = _carets.find(count);
+            count == _count && merged != _carets.end() && merged->second.redone) {
+            merged->second.redone = caret();
+        }
     }
     if (step == Step::Edit || !_hidden.goTo(held, count)) {
         const auto [start, end, inserted] = changeBetween(_held, held, caret(), entryStart);
