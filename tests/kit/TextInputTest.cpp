@@ -656,7 +656,14 @@ TEST_F(TextInputTest, AnInputMethodThatReplacesTheCharacterNextToTheMarkReplaces
             {{"the character before the caret after the mark", [&] { toEnd(), replaceAround("X", -1, 1); },
               head + rest.chopped(1) + "X"},
              {"the character after the caret before the mark",
-              [&] { toEnd(), pressKey(Qt::Key_Left), replaceAround("X", 0, 1); }, head + "X" + rest.sliced(1)}});
+              [&] { toEnd(), pressKey(Qt::Key_Left), replaceAround("X", 0, 1); }, head + "X" + rest.sliced(1)},
+             // A key after the replacement is undone and redone with it, and the caret comes back after the key.
+             {"the character before the caret, a key after it, undone and redone",
+              [&] { toEnd(), replaceAround("X", -1, 1), type("y"), undo(), redo(), type("z"); },
+              head + rest.chopped(1) + "Xyz"},
+             {"the character after the caret, a key after it, undone and redone",
+              [&] { toEnd(), pressKey(Qt::Key_Left), replaceAround("X", 0, 1), type("y"), undo(), redo(), type("z"); },
+              head + "Xyz" + rest.sliced(1)}});
     }
 }
 
@@ -770,22 +777,6 @@ TEST_F(TextInputTest, TheCaretStopsAskingForFramesWithTheFocus) {
     other.show();
     ASSERT_TRUE(waitUntil([&] { return otherFrames > 30; }));
     EXPECT_EQ(frames, 0);
-}
-
-TEST_F(TextInputTest, AReplacementNextToTheMarkAndAKeyAfterItThatAreRedoneLeaveTheCaretAfterTheKey) {
-    for (TextInput* input : {line, lines}) {
-        const QString head(roomOf(input), u'前');
-        const QString rest = "後" + QString(5'000, u'間') + "終";
-        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
-        expectEdits(
-            *input, head + rest,
-            {{"the character before the caret after the mark",
-              [&] { toEnd(), replaceAround("X", -1, 1), type("y"), undo(), redo(), type("z"); },
-              head + rest.chopped(1) + "Xyz"},
-             {"the character after the caret before the mark",
-              [&] { toEnd(), pressKey(Qt::Key_Left), replaceAround("X", 0, 1), type("y"), undo(), redo(), type("z"); },
-              head + "Xyz" + rest.sliced(1)}});
-    }
 }
 
 }  // namespace
