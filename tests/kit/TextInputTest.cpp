@@ -680,6 +680,57 @@ TEST_F(TextInputTest, WhatADigitInputRefusesReplacesNothing) {
         {{"a letter in place of the last digit", [&] { pressKey(Qt::Key_End), replaceAround("あ", -1, 1); }, "123"}});
 }
 
+TEST_F(TextInputTest, AKeyboardsReplacementThatReachesAMarkActsOnTheWholeText) {
+    const QString rest = "後" + QString(5'000, u'間') + "終わり";
+    // As a keyboard deletes `before` characters before the caret and `after` after it.
+    const auto deleteSurrounding = [&](int before, int after) { replaceAround({}, -before, before + after); };
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(
+            *input, head + rest,
+            {{"two characters deleted before the caret after the mark", [&] { toEnd(), deleteSurrounding(2, 0); },
+              head + rest.chopped(2)},
+             {"three characters deleted before the caret after the mark", [&] { toEnd(), deleteSurrounding(3, 0); },
+              head + rest.chopped(3)},
+             {"a character typed after the mark, and one character deleted on each side of the caret",
+              [&] { toEnd(), commit("x"), pressKey(Qt::Key_Left), deleteSurrounding(1, 1); }, head + rest.chopped(1)},
+             {"a character typed after the mark, and two characters deleted before the caret and one after",
+              [&] { toEnd(), commit("x"), pressKey(Qt::Key_Left), deleteSurrounding(2, 1); }, head + rest.chopped(2)},
+             {"the third character before the caret replaced", [&] { toEnd(), replaceAround("X", -3, 1); },
+              head + rest.chopped(3) + "X" + rest.last(2)},
+             // Past the end the range is none, and the text only goes in where it starts.
+             {"a replacement that reaches past the end", [&] { toEnd(), replaceAround("X", -3, 4); },
+              head + rest.chopped(3) + "X" + rest.last(3)}});
+    }
+    const QString head(TextEditor::ONE_LINE_ROOM, u'前');
+    expectEdits(*line, head + rest,
+                {{"two characters deleted after a line break pasted after the mark",
+                  [&] { pressKey(Qt::Key_End), paste("\u2028"), deleteSurrounding(2, 0); }, head + rest.chopped(1)},
+                 // The selection goes first, and the range is counted from where it was.
+                 {"a \"…\" in place of a \"…\" typed after the mark and the character before it, while a key is "
+                  "selected",
+                  [&] {
+                      pressKey(Qt::Key_End), commit("…"), commit("z"), pressKey(Qt::Key_Left, Qt::ShiftModifier);
+                      replaceAround("…", -2, 2);
+                  },
+                  head + rest.chopped(1) + "…"}});
+    // Without a "…" the leaf's own rule holds, which the marks of line breaks follow wherever it leaves the caret.
+    const auto commitWithCaretAt = [&](const QString& text, int caret) {
+        QInputMethodEvent event({}, {{QInputMethodEvent::Selection, caret, 0, {}}});
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(window.focusObject(), &event);
+        settle();
+    };
+    expectEdits(*line, "ab\ncd",
+                {{"the first character replaced from the end",
+                  [&] { pressKey(Qt::Key_End), replaceAround("X", -5, 1); }, "Xb\ncd"},
+                 {"a replacement from the start that reaches past the end",
+                  [&] { pressKey(Qt::Key_End), replaceAround("X", -5, 6); }, "Xab\ncd"},
+                 {"a commit at the start that puts the caret at the end",
+                  [&] { pressKey(Qt::Key_Home), commitWithCaretAt("X", 5); }, "Xab\ncd"}});
+}
+
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
     addSpace(2000);
     line->setText("あいう");
