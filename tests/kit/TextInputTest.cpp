@@ -731,6 +731,24 @@ TEST_F(TextInputTest, AKeyboardsReplacementThatReachesAMarkActsOnTheWholeText) {
                   [&] { pressKey(Qt::Key_Home), commitWithCaretAt("X", 5); }, "Xab\ncd"}});
 }
 
+TEST_F(TextInputTest, AWordTakenBackIntoComposingAndCommittedAsItWasKeepsItsMarks) {
+    const QString rest(5'000, u'後');
+    for (TextInput* input : {line, lines}) {
+        const QString head = QString(roomOf(input) - 1, u'前') + "末";
+        expectEdits(*input, head + rest,
+                    {{"the word with the mark composed again and committed as it was",
+                      [&] {
+                          pressKey(Qt::Key_End, wholeText(input)), replaceAround({}, -2, 2, "末…");
+                          commit("末…");
+                      },
+                      head + rest}});
+    }
+    expectEdits(
+        *line, "田\r\n太郎",
+        {{"a name over a line break composed again and committed as it was",
+          [&] { pressKey(Qt::Key_End), replaceAround({}, -4, 4, "田 太郎"), commit("田 太郎"); }, "田\r\n太郎"}});
+}
+
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
     addSpace(2000);
     line->setText("あいう");
