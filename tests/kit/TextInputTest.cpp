@@ -749,6 +749,24 @@ TEST_F(TextInputTest, AWordTakenBackIntoComposingAndCommittedAsItWasKeepsItsMark
           [&] { pressKey(Qt::Key_End), replaceAround({}, -4, 4, "田 太郎"), commit("田 太郎"); }, "田\r\n太郎"}});
 }
 
+TEST_F(TextInputTest, AKeyboardsLongCommitIntoAFullInputEntersAsAPasteDoes) {
+    for (TextInput* input : {line, lines}) {
+        const QString full(roomOf(input), u'前');
+        for (const qsizetype length : {5'000, 100'000}) {
+            const QString committed = QString("貼り付け").repeated(length / 4);
+            expectEdits(*input, full,
+                        {{"a long commit at the end",
+                          [&] {
+                              pressKey(Qt::Key_End, wholeText(input)), commit(committed);
+                              const QString shown = editorLeaf(*input)->property("text").toString();
+                              EXPECT_LE(shown.size(), roomOf(input) + TextEditor::LEAST_PASTED + 1) << length;
+                              EXPECT_TRUE(shown.endsWith(u'…')) << length;
+                          },
+                          full + committed}});
+        }
+    }
+}
+
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
     addSpace(2000);
     line->setText("あいう");
