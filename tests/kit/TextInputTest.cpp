@@ -767,6 +767,24 @@ TEST_F(TextInputTest, AKeyboardsLongCommitIntoAFullInputEntersAsAPasteDoes) {
     }
 }
 
+TEST_F(TextInputTest, ADeleteBeforeTheMarkTakesTheCharacterThatTheUserSeesInTheWholeText) {
+    const QString rest = "後" + QString(5'000, u'間');
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const auto beforeMark = [&] { pressKey(Qt::Key_End, wholeText(input)), pressKey(Qt::Key_Left); };
+        // The indicator typed pairs with the first of the flag's, and the flag's second is left alone.
+        expectEdits(*input, head + "🇯🇵" + rest,
+                    {{"a Delete after a regional indicator typed before a flag",
+                      [&] { beforeMark(), commit("🇺"), pressKey(Qt::Key_Delete); }, head + "🇺🇵" + rest}});
+        expectEdits(*input, head + "😀क" + rest,
+                    {{"a Delete before an emoji", [&] { beforeMark(), pressKey(Qt::Key_Delete); }, head + "क" + rest}});
+        expectEdits(*input, head + rest,
+                    {{"a Delete before a prepended sign typed before the mark",
+                      [&] { beforeMark(), commit("\u0600"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete); },
+                      head + rest.sliced(1)}});
+    }
+}
+
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
     addSpace(2000);
     line->setText("あいう");
