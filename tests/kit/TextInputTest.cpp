@@ -785,6 +785,30 @@ TEST_F(TextInputTest, ADeleteBeforeTheMarkTakesTheCharacterThatTheUserSeesInTheW
     }
 }
 
+TEST_F(TextInputTest, AnUndoOrARedoKeepsTheComposedWordAndWhatEveryMarkStandsFor) {
+    // The leaf takes back a key typed over a selection while a word is composed in two steps.
+    const auto undoInsideAKeyAndRedo = [&](const QString& pasted) {
+        paste(pasted), replaceAround("z", 0, 0, "q"), pressKey(Qt::Key_A, Qt::ControlModifier), type("a");
+        pressKey(Qt::Key_Insert, Qt::ShiftModifier), undo(), undo(), redo(), redo();
+    };
+    expectEdits(*line, {},
+                {{"a paste over a key typed over what was composed, undone into the key and redone",
+                  [&] { undoInsideAKeyAndRedo("x\u2028y"); }, "ax\u2028y"}});
+    const QString runaway = "x\u2028y" + QString(TextEditor::MULTILINE_ROOM, u'前') + QString(5'000, u'後');
+    expectEdits(
+        *lines, {},
+        {{"a runaway paste over a key typed over what was composed, undone into the key and redone",
+          [&] { undoInsideAKeyAndRedo(runaway); }, "a" + QString(runaway).replace(QChar::LineSeparator, '\n')}});
+    expectEdits(*line, "abc",
+                {{"a Delete while a word is composed, undone",
+                  [&] {
+                      pressKey(Qt::Key_Home), compose("x"), pressKey(Qt::Key_Delete), undo();
+                      EXPECT_EQ(editorLeaf(*line)->property("preeditText").toString(), "x");
+                      commit("x");
+                  },
+                  "xabc"}});
+}
+
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
     addSpace(2000);
     line->setText("あいう");
