@@ -809,6 +809,11 @@ TEST_F(TextInputTest, AnUndoOrARedoKeepsTheComposedWordAndWhatEveryMarkStandsFor
                   "xabc"}});
 }
 
+TEST_F(TextInputTest, SeveralLinesWriteALineBreakThatIsSetAsTheirOwnOnceEdited) {
+    expectEdits(*lines, "a\u2028b",
+                {{"a key at the end", [&] { pressKey(Qt::Key_End, Qt::ControlModifier), type("x"); }, "a\nbx"}});
+}
+
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {
     addSpace(2000);
     line->setText("あいう");
