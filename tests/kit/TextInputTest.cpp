@@ -87,7 +87,8 @@ TEST_F(TextInputTest, GivesBackExactlyWhatWasTypedOrSet) {
     for (TextInput* input : {line, lines}) {
         for (const QString text : {"山田 taro+1@例.jp", "<b>a&amp;b</b>", " 𠮷\u00A0\u2028　"}) {
             type(*input, text);
-            EXPECT_EQ(input->text(), text);
+            // Several lines write every line break that is entered as their own.
+            EXPECT_EQ(input->text(), input == lines ? QString(text).replace(u'\u2028', u'\n') : text);
         }
         const QString longText = QString("長い ").repeated(11'000);
         input->setText(longText);
