@@ -391,8 +391,12 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     const auto& [start, end, left, right] = cut;
     if (selected.start == selected.end && start == end && entered.text.isEmpty()) return;
     const qsizetype caretBefore = caret();
-    // What is composed goes, as the leaf would drop it for any edit of an input method's. A key leaves it.
-    if (isInput && isComposing()) dropComposition();
+    // What is composed goes, as the leaf would drop it for any edit of an input method's, and with it a selection
+    // that it was composed over. A key leaves it.
+    if (isInput && isComposing()) {
+        dropComposition();
+        if (selection().start == selection().end) selected.end = selected.start;
+    }
     const qsizetype entryAt = start + (left ? 1 : 0);
     {
         // One edit of the leaf's, which an undo takes back whole. The leaf's caret keeps its side of a mark.
