@@ -57,15 +57,20 @@ void openRunawayRegistration(TimedApp& app, Applicant& user) {
     }
 }
 
-/// From the press of a key at the start of what has the focus until its frame is on the display.
-Seconds keyAtStartToFrame(TimedApp& app, bool isMultiline) {
-    app.pressKey(Qt::Key_Home, isMultiline ? Qt::ControlModifier : Qt::NoModifier);
+/// From the press of a key where `move` puts the caret in what has the focus until its frame is on the display.
+Seconds keyToFrameAfter(TimedApp& app, Qt::Key move, Qt::KeyboardModifiers modifiers = {}) {
+    app.pressKey(move, modifiers);
     app.drawFrame();
     const Stopwatch watch;
     QTest::keyClick(&app.window, Qt::Key_X);
     app.settle();
     app.drawFrame();
     return watch.elapsed();
+}
+
+/// The same at the start of what has the focus.
+Seconds keyAtStartToFrame(TimedApp& app, bool isMultiline) {
+    return keyToFrameAfter(app, Qt::Key_Home, isMultiline ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 /// From the press of a key at the start of the input until its frame is on the display.
