@@ -617,6 +617,43 @@ TEST_F(TextInputTest, TextBeingComposedIsKeptHoweverTheFocusLeaves) {
     EXPECT_EQ(read, "はな");
 }
 
+TEST_F(TextInputTest, ARunOfDeletionsNextToTheMarkIsTakenBackInOneStep) {
+    const auto deleteAround = [&](int from, int length) { replaceAround({}, from, length); };
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const QString rest = "後" + QString(5'000, u'間') + "終";
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        const auto times = [](int count, const std::function<void()>& edit) {
+            for (int i = 0; i < count; ++i) {
+                edit();
+            }
+        };
+        const auto backspace = [&] { pressKey(Qt::Key_Backspace); };
+        // As a bare editor takes back a held Backspace in one step, and the "…" holds no more for each key.
+        expectEdits(
+            *input, head + rest,
+            {{"three Backspaces after the mark, undone", [&] { toEnd(), times(3, backspace), undo(); }, head + rest},
+             {"three Backspaces, undone, redone, and one more undone with them",
+              [&] { toEnd(), times(3, backspace), undo(), redo(), backspace(), undo(); }, head + rest},
+             {"three Backspaces, undone, redone, one more, undone and redone",
+              [&] { toEnd(), times(3, backspace), undo(), redo(), backspace(), undo(), redo(); },
+              head + rest.chopped(4)},
+             {"three Deletes before the mark, undone",
+              [&] { toEnd(), pressKey(Qt::Key_Left), times(3, [&] { pressKey(Qt::Key_Delete); }), undo(); },
+              head + rest},
+             {"three Ctrl+Backspaces after the mark, undone",
+              [&] { toEnd(), times(3, [&] { pressKey(Qt::Key_Backspace, Qt::ControlModifier); }), undo(); },
+              head + rest},
+             {"three deletions of a keyboard's after the mark, undone",
+              [&] { toEnd(), times(3, [&] { deleteAround(-1, 1); }), undo(); }, head + rest},
+             {"a Backspace, a key and two Backspaces after the mark, undone",
+              [&] { toEnd(), backspace(), type("x"), times(2, backspace), undo(); }, head + rest.chopped(1)},
+             {"a Backspace and a Delete on either side of the mark, undone",
+              [&] { toEnd(), backspace(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), undo(); },
+              head + rest.chopped(1)}});
+    }
+}
+
 TEST_F(TextInputTest, ADeletionNextToTheMarkThatIsRedoneLeavesTheCaretWhereItDeleted) {
     for (TextInput* input : {line, lines}) {
         const QString runaway = QString(roomOf(input), u'前') + QString(5'000, u'後') + " ab";

@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -224,6 +225,17 @@ QTextCharFormat HiddenParts::formatOf(const Part& part) {
     format.setObjectType(FIRST_PART + static_cast<int>(_parts.size()));
     _parts.push_back(part);
     return format;
+}
+
+std::optional<int> HiddenParts::idAt(qsizetype at) const {
+    if (at < 0 || at >= _document.characterCount() - 1) return std::nullopt;
+    QTextCursor reader(&_document);
+    reader.setPosition(static_cast<int>(at + 1));
+    const qsizetype id = reader.charFormat().objectType() - FIRST_PART;
+    if (id < 0 || id >= std::ssize(_parts) || _document.characterAt(static_cast<int>(at)) != _parts[id].shown()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(id);
 }
 
 HiddenParts::Shown HiddenParts::read() const {

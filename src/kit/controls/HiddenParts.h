@@ -91,6 +91,12 @@ public:
     void clear() { _parts.clear(); }
     /// The format of a mark that stands for `part`.
     QTextCharFormat formatOf(const Part& part);
+    /// The part that the mark at `at` of the document stands for, by the number that its format names it by; null
+    /// where no mark stands there.
+    std::optional<int> idAt(qsizetype at) const;
+    /// Has the mark that is named `id` stand for `part` from now on, in place of what it stood for. Only a mark that
+    /// no step of the editor's history holds otherwise may change so.
+    void reshape(int id, const Part& part) { _parts.at(id) = part; }
     /// What the document holds, with its marks. Its paragraphs end in "\n".
     Shown read() const;
     bool hasMarkIn(qsizetype start, qsizetype end) const;

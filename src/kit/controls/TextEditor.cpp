@@ -87,6 +87,7 @@ void TextEditor::setText(const QString& text) {
     if (isSame && leafText() == _held) return;
     const HiddenParts::Entered entered = HiddenParts::fit(text, room(), _isMultiline);
     _composed.reset();
+    _lastCut.reset();
     _hidden.clear();
     _leaf.setProperty("text", entered.text);
     {
@@ -390,6 +391,17 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     const bool isInput = by == By::Keyboard;
     const auto& [start, end, left, right] = cut;
     if (selected.start == selected.end && start == end && entered.text.isEmpty()) return;
+    // A deletion that only shortens what a "…" stands for, from the side of the caret.
+    const bool shortens = selected.start == selected.end && entered.text.isEmpty() && end == start + 1 &&
+                          (left.has_value() != right.has_value()) && left.has_value() == (start < caret());
+    if (shortens && joinsLastCut(start, by)) {
+        // As the leaf takes a run of Backspaces back in one step, the "…" that the deletion before made stands
+        // for less, and no step is added.
+        _hidden.reshape(_lastCut->id, left ? *left : *right);
+        changed(_held, _count);
+        return;
+    }
+    _lastCut.reset();
     const qsizetype caretBefore = caret();
     // What is composed goes, as the leaf would drop it for any edit of an input method's, and with it a selection
     // that it was composed over. A key leaves it.
@@ -431,6 +443,13 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     }
     follow(Step::Edit);
     _carets[_count] = {caretBefore, entryAt + entered.text.size()};
+    if (const std::optional<int> id = _hidden.idAt(start); shortens && id) _lastCut = {*id, start, by, _count};
+}
+
+bool TextEditor::joinsLastCut(qsizetype at, By by) const {
+    // Only while the mark is the one that it made, and nothing is done or undone after it.
+    return _lastCut && _lastCut->at == at && _lastCut->by == by && _lastCut->count == undoCount() &&
+           _document.availableRedoSteps() == 0 && _hidden.idAt(at) == _lastCut->id && !isComposing();
 }
 
 void TextEditor::insert(QTextCursor& edit, const HiddenParts::Entered& entered) {

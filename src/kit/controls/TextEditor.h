@@ -75,6 +75,14 @@ private:
         std::optional<qsizetype> undone;
         std::optional<qsizetype> redone;
     };
+    /// A deletion of the editor's own that left a "…" at `at` standing for less, as the mark named `id`, with `count`
+    /// edits to undo after it.
+    struct LastCut {
+        int id;
+        qsizetype at;
+        By by;
+        int count;
+    };
     /// A word that a keyboard took back into composing, and the marks that were in it, placed in it.
     struct Composed {
         QString word;
@@ -105,6 +113,8 @@ private:
     /// is left that `cut` names, with its marks for what is left of a part on either side, and enters `entered`
     /// between those. An undo leaves the caret where it was, and a redo after what is entered.
     void replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by);
+    /// Whether a deletion by `by` that shortens what the "…" at `at` stands for goes on from the one before.
+    bool joinsLastCut(qsizetype at, By by) const;
     /// Inserts what is entered where `edit` is, with its marks.
     void insert(QTextCursor& edit, const HiddenParts::Entered& entered);
     /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
@@ -143,6 +153,7 @@ private:
     int _count = 0;
     HiddenParts _hidden;
     std::optional<Composed> _composed;
+    std::optional<LastCut> _lastCut;
     /// How the input method last had what is composed shown.
     QList<QInputMethodEvent::Attribute> _composedLooks;
     /// Where the caret goes when an edit is undone or redone that the leaf would leave it elsewhere after, by the
