@@ -230,6 +230,14 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
                     {{"keys on both sides of the mark",
                       [&] { toEnd(), type("b"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Left), type("c"); },
                       QString(SHOWN, 'a') + "caab"}});
+        // In one line the line break stands as a mark, which the clipboard holds as the line break.
+        expectEdits(*input, "a\nb",
+                    {{"a line break cut and pasted back",
+                      [&] {
+                          pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
+                          pressKey(Qt::Key_V, Qt::ControlModifier);
+                      },
+                      "a\nb"}});
     }
 }
 
@@ -739,7 +747,15 @@ TEST_F(TextInputTest, AKeyboardsReplacementThatReachesAMarkActsOnTheWholeText) {
               head + rest.chopped(3) + "X" + rest.last(2)},
              // Past the end the range is none, and the text only goes in where it starts.
              {"a replacement that reaches past the end", [&] { toEnd(), replaceAround("X", -3, 4); },
-              head + rest.chopped(3) + "X" + rest.last(3)}});
+              head + rest.chopped(3) + "X" + rest.last(3)},
+             // With nothing to enter either, nothing changes: no second mark shows.
+             {"a deletion that reaches past the end",
+              [&] {
+                  toEnd(), deleteSurrounding(1, 5);
+                  EXPECT_TRUE(editorLeaf(*input)->property("text").toString() == head + u'…')
+                      << editorLeaf(*input)->property("text").toString().right(3).toStdString();
+              },
+              head + rest}});
     }
     const QString head(TextEditor::ONE_LINE_ROOM, u'前');
     expectEdits(*line, head + rest,
@@ -767,6 +783,21 @@ TEST_F(TextInputTest, AKeyboardsReplacementThatReachesAMarkActsOnTheWholeText) {
                   [&] { pressKey(Qt::Key_End), replaceAround("X", -5, 6); }, "Xab\ncd"},
                  {"a commit at the start that puts the caret at the end",
                   [&] { pressKey(Qt::Key_Home), commitWithCaretAt("X", 5); }, "Xab\ncd"}});
+}
+
+TEST_F(TextInputTest, AKeyboardsDeletionTakesOutTheSelectionEvenWhereItsRangeTakesNothing) {
+    // As Qt's editor does: the selection goes first, then the range is counted from where it was.
+    const auto selectLast = [&] { pressKey(Qt::Key_Left, Qt::ShiftModifier); };
+    for (TextInput* input : {line, lines}) {
+        const QString runaway = QString(roomOf(input), u'前') + QString(5'000, u'後');
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(*input, "abcd",
+                    {{"a deletion past the end while the last character is selected",
+                      [&] { toEnd(), selectLast(), replaceAround({}, -1, 3); }, "abc"}});
+        expectEdits(*input, runaway,
+                    {{"a deletion past the end while a key after the mark is selected",
+                      [&] { toEnd(), commit("xy"), selectLast(), replaceAround({}, -1, 3); }, runaway + "x"}});
+    }
 }
 
 TEST_F(TextInputTest, AWordTakenBackIntoComposingAndCommittedAsItWasKeepsItsMarks) {
@@ -803,6 +834,30 @@ TEST_F(TextInputTest, AKeyboardsLongCommitIntoAFullInputEntersAsAPasteDoes) {
                           full + committed}});
         }
     }
+    // The same where the commit ends a word that the keyboard took back into composing over a mark.
+    const QString committed(5'000, 'x');
+    const auto fitsAsAPaste = [&](TextInput& input) {
+        const QString shown = editorLeaf(input)->property("text").toString();
+        EXPECT_LE(shown.size(), roomOf(&input) + TextEditor::LEAST_PASTED + 1);
+    };
+    for (TextInput* input : {line, lines}) {
+        const QString head = QString(roomOf(input) - 1, u'前') + "末";
+        const QString rest(5'000, u'後');
+        expectEdits(*input, head + rest,
+                    {{"a long commit that ends a word composed again over the mark",
+                      [&] {
+                          pressKey(Qt::Key_End, wholeText(input)), replaceAround({}, -2, 2, "末…");
+                          commit("末…" + committed), fitsAsAPaste(*input);
+                      },
+                      head + rest + committed}});
+    }
+    expectEdits(*line, "田\r\n太郎",
+                {{"a long commit that ends a name composed again over a line break",
+                  [&] {
+                      pressKey(Qt::Key_End), replaceAround({}, -4, 4, "田 太郎"), commit("田 太郎" + committed);
+                      fitsAsAPaste(*line);
+                  },
+                  "田\r\n太郎" + committed}});
 }
 
 TEST_F(TextInputTest, ADeleteBeforeTheMarkTakesTheCharacterThatTheUserSeesInTheWholeText) {
@@ -820,6 +875,65 @@ TEST_F(TextInputTest, ADeleteBeforeTheMarkTakesTheCharacterThatTheUserSeesInTheW
                     {{"a Delete before a prepended sign typed before the mark",
                       [&] { beforeMark(), commit("\u0600"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete); },
                       head + rest.sliced(1)}});
+        // One character however many code units it takes.
+        const QString accents(40, u'\u0301');
+        expectEdits(*input, head + "e" + accents + rest,
+                    {{"a Delete before a letter with forty accents", [&] { beforeMark(), pressKey(Qt::Key_Delete); },
+                      head + rest}});
+        // The indicator typed is the seventeenth in a row, and so pairs with the first of the flag's.
+        QString flags;
+        for (int i = 0; i < 8; ++i)
+            flags += "🇯🇵";
+        const QString flagged = head.chopped(flags.size()) + flags;
+        expectEdits(*input, flagged + "🇯🇵" + rest,
+                    {{"a Delete after a regional indicator typed after eight flags",
+                      [&] { beforeMark(), commit("🇺"), pressKey(Qt::Key_Delete); }, flagged + "🇺🇵" + rest}});
+        // The keyboard takes the letter of "é" from what the mark stands for; a letter typed before the mark takes
+        // its accent.
+        expectEdits(*input, head + "e\u0301" + rest,
+                    {{"a Delete before a letter typed before the mark that the accent after it joins",
+                      [&] {
+                          beforeMark(), replaceAround({}, 0, 1), commit("a"), pressKey(Qt::Key_Left);
+                          pressKey(Qt::Key_Delete);
+                      },
+                      head + rest}});
+    }
+}
+
+TEST_F(TextInputTest, NoEditSplitsAPairWhereAKeyboardPutsTheCaretBetweenItsHalves) {
+    // As a keyboard's setSelection(2, 2 + length) on "a😀b".
+    const auto selectFromInsidePair = [&](int length) {
+        QInputMethodEvent event({}, {{QInputMethodEvent::Selection, 2, length, {}}});
+        QCoreApplication::sendEvent(window.focusObject(), &event);
+        settle();
+    };
+    struct Case {
+        const char* name;
+        int selected;
+        std::function<void()> keys;
+        /// What may come of it, the caret being taken to either side of the pair.
+        QStringList results;
+    };
+    const Case cases[] = {
+        {"a commit", 0, [&] { commit("x"); }, {"a😀xb", "ax😀b"}},
+        {"a word composed and committed", 0, [&] { compose("か"), commit("か"); }, {"a😀かb", "aか😀b"}},
+        {"a key", 0, [&] { type("x"); }, {"a😀xb", "ax😀b"}},
+        {"a paste", 0, [&] { paste("x"); }, {"a😀xb", "ax😀b"}},
+        {"a Backspace", 0, [&] { pressKey(Qt::Key_Backspace); }, {"ab", "😀b"}},
+        {"a Delete", 0, [&] { pressKey(Qt::Key_Delete); }, {"ab", "a😀"}},
+        {"a commit over the second half", 1, [&] { commit("x"); }, {"axb", "a😀xb", "ax😀b"}},
+    };
+    for (TextInput* input : {line, lines}) {
+        for (const auto& [name, selected, keys, results] : cases) {
+            input->setText({});
+            input->setText("a😀b");
+            tap(*input);
+            pressKey(Qt::Key_Home, wholeText(input));
+            selectFromInsidePair(selected);
+            keys();
+            EXPECT_TRUE(results.contains(input->text())) << name << (input == lines ? ", in several lines" : "") << ": "
+                                                         << input->text().size() << " code units";
+        }
     }
 }
 
