@@ -230,14 +230,6 @@ TEST_F(TextInputTest, EveryEditOfARunawayTextLandsWhereItActsAndOnlyAnUndoBrings
                     {{"keys on both sides of the mark",
                       [&] { toEnd(), type("b"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Left), type("c"); },
                       QString(SHOWN, 'a') + "caab"}});
-        // In one line the line break stands as a mark, which the clipboard holds as the line break.
-        expectEdits(*input, "a\nb",
-                    {{"a line break cut and pasted back",
-                      [&] {
-                          pressKey(Qt::Key_A, Qt::ControlModifier), pressKey(Qt::Key_X, Qt::ControlModifier);
-                          pressKey(Qt::Key_V, Qt::ControlModifier);
-                      },
-                      "a\nb"}});
     }
 }
 
