@@ -777,6 +777,21 @@ TEST_F(TextInputTest, AKeyboardsReplacementThatReachesAMarkActsOnTheWholeText) {
                   [&] { pressKey(Qt::Key_Home), commitWithCaretAt("X", 5); }, "Xab\ncd"}});
 }
 
+TEST_F(TextInputTest, AKeyboardsReplacementBeforeTheCaretLeavesTheCaretWhereItWas) {
+    // As the editor's own caret stays after an edit that a keyboard makes before it, in a text held whole or not.
+    for (TextInput* input : {line, lines}) {
+        const QString runaway = QString(roomOf(input), u'前') + "後" + QString(5'000, u'間') + "終";
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(*input, "abcdef",
+                    {{"a letter three before the caret, and a key",
+                      [&] { toEnd(), replaceAround("X", -3, 1), type("z"); }, "abcXefz"}});
+        expectEdits(*input, runaway,
+                    {{"a letter three before the caret after the mark, and a key",
+                      [&] { toEnd(), replaceAround("X", -3, 1), type("z"); },
+                      runaway.chopped(3) + "X" + runaway.last(2) + "z"}});
+    }
+}
+
 TEST_F(TextInputTest, AKeyboardsDeletionTakesOutTheSelectionEvenWhereItsRangeTakesNothing) {
     // As Qt's editor does: the selection goes first, then the range is counted from where it was.
     const auto selectLast = [&] { pressKey(Qt::Key_Left, Qt::ShiftModifier); };

@@ -85,7 +85,7 @@ bool splitsPair(QStringView text, qsizetype at) {
 
 /// Where the character as the user sees it ends that starts at `at` in `text`, or that `at` is inside of, judged
 /// with what comes before it. It ends after a pair of halves whole, whatever the boundary finder makes of it.
-qsizetype characterEnd(QStringView text, qsizetype at) {
+qsizetype graphemeEnd(QStringView text, qsizetype at) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     finder.setPosition(at);
     qsizetype end = finder.toNextBoundary();
@@ -94,7 +94,7 @@ qsizetype characterEnd(QStringView text, qsizetype at) {
 }
 
 bool isOneCharacter(QStringView part) {
-    return part.size() <= 1 || characterEnd(part.first(std::min<qsizetype>(part.size(), 64)), 0) == part.size();
+    return part.size() <= 1 || graphemeEnd(part.first(std::min<qsizetype>(part.size(), 64)), 0) == part.size();
 }
 
 bool isElastic(const HiddenParts::Part& part) {
@@ -114,11 +114,11 @@ class UnitWalker {
 public:
     UnitWalker(const HiddenParts::Shown& shown, bool isMultiline) : _shown(shown), _isMultiline(isMultiline) {}
 
-    /// Whether it has passed into or over a "…" that stands for more than one character.
+    /// Whether it has passed into or over a "…" that stands for more than one code unit.
     bool hasMetElasticMark() const { return _hasMet; }
 
-    /// The place `count` characters before or after `from`, or null past either end of the text, which then has
-    /// met nothing.
+    /// The place `count` characters before or after `from`, or null past either end of the text, in which case
+    /// what it has met is as it was before.
     std::optional<Place> moved(Place from, qsizetype count) {
         const bool hadMet = _hasMet;
         for (; count != 0; count += count < 0 ? 1 : -1) {
@@ -134,20 +134,21 @@ public:
         const auto mark = std::ranges::lower_bound(_shown.marks, index, {}, &HiddenParts::Placed::at);
         return mark != _shown.marks.end() && mark->at == index ? &mark->part : nullptr;
     }
-    /// The part of a "…" at `index` that is counted character by character; else null.
-    const HiddenParts::Part* elasticAt(qsizetype index) {
+
+private:
+    /// The part of a "…" at `index` that is walked over character by character, which it then has met; else null.
+    const HiddenParts::Part* meetPartAt(qsizetype index) {
         const HiddenParts::Part* part = partAt(index);
         if (!part || part->shown() != HiddenParts::MARK || part->size() <= 1) return nullptr;
         _hasMet = true;
         return part;
     }
 
-private:
     bool back(Place& place) {
         if (place.into == 0) {
             if (place.index == 0) return false;
             --place.index;
-            const HiddenParts::Part* part = elasticAt(place.index);
+            const HiddenParts::Part* part = meetPartAt(place.index);
             if (!part) return true;
             place.into = part->size();
         }
@@ -157,7 +158,7 @@ private:
     }
     bool forward(Place& place) {
         if (place.index == _shown.text.size()) return false;
-        const HiddenParts::Part* part = elasticAt(place.index);
+        const HiddenParts::Part* part = meetPartAt(place.index);
         if (!part) {
             ++place.index;
             return true;
@@ -192,30 +193,34 @@ QString HiddenParts::withLineFeeds(QString text) {
         .replace(QChar::LineSeparator, '\n');
 }
 
-HiddenParts::Entered HiddenParts::fit(const QString& text, qsizetype room, bool isMultiline) {
-    const QString source = isMultiline ? withLineFeeds(text) : text;
+HiddenParts::Entered HiddenParts::fit(const QString& text, qsizetype room, bool isMultiline,
+                                      const std::vector<Placed>& kept) {
+    const QString source = isMultiline && kept.empty() ? withLineFeeds(text) : text;
     const qsizetype cut = source.size() <= room ? source.size() : graphemeCut(source, room);
     // Every part shares one copy of the text.
     const Part whole(source, MARK);
+    auto keptMark = kept.begin();
     Entered entered;
-    if (isMultiline) {
-        entered.text = source.left(cut);
-    } else {
-        entered.text.reserve(cut + 1);
-        for (qsizetype at = 0; at < cut; ++at) {
-            if (!isLineBreak(source[at])) {
-                entered.text += source[at];
-                continue;
-            }
+    entered.text.reserve(cut + 1);
+    for (qsizetype at = 0; at < cut; ++at) {
+        if (keptMark != kept.end() && keptMark->at == at) {
+            entered.marks.push_back({entered.text.size(), keptMark++->part});
+            entered.text += source[at];
+        } else if (isMultiline || !isLineBreak(source[at])) {
+            entered.text += source[at];
+        } else {
             const qsizetype length = source[at] == '\r' && at + 1 < cut && source[at + 1] == '\n' ? 2 : 1;
             entered.marks.push_back({entered.text.size(), Part(source.sliced(at, length), BREAK_MARK)});
             entered.text += BREAK_MARK;
             at += length - 1;
         }
     }
-    if (cut < source.size()) {
-        entered.marks.push_back({entered.text.size(), whole.sliced(cut)});
+    // The rest, in as many parts as it takes to keep those that marks stood for.
+    for (qsizetype from = cut; from < source.size();) {
+        const qsizetype to = keptMark == kept.end() ? source.size() : keptMark->at;
+        entered.marks.push_back({entered.text.size(), to > from ? whole.sliced(from, to - from) : keptMark->part});
         entered.text += MARK;
+        from = to > from ? to : (++keptMark, to + 1);
     }
     return entered;
 }
@@ -244,10 +249,8 @@ HiddenParts::Shown HiddenParts::read() const {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const qsizetype id = fragment.fragment().charFormat().objectType() - FIRST_PART;
             if (id < 0 || id >= std::ssize(_parts)) continue;
-            const Part& part = _parts[id];
             // Each mark is a fragment of its own, as no two have the same format.
-            const qsizetype at = fragment.fragment().position();
-            if (shown.text[at] == part.shown()) shown.marks.push_back({at, part});
+            shown.marks.push_back({fragment.fragment().position(), _parts[id]});
         }
     }
     return shown;
@@ -294,24 +297,10 @@ HiddenParts::Cut HiddenParts::cutAfter(const Shown& shown, qsizetype caret, bool
     if (!isWord) {
         // The character as the user sees it in the whole text, with what comes before it, in which a character
         // typed before the mark may join the first that it stands for.
-        constexpr qsizetype AROUND = 32;
-        QString before;
-        for (qsizetype index = caret - 1; index >= 0 && before.size() < AROUND; --index) {
-            before.prepend(pieceOf(shown, index).last(std::min(pieceOf(shown, index).size(), AROUND)));
-        }
-        for (qsizetype read = AROUND;; read *= 2) {
-            QString after;
-            qsizetype index = caret;
-            for (; index < shown.text.size() && after.size() < read; ++index) {
-                after += pieceOf(shown, index).first(std::min(pieceOf(shown, index).size(), read));
-            }
-            const qsizetype end = characterEnd(before + after, before.size()) - before.size();
-            if (end < after.size() || index == shown.text.size()) {
-                const auto [at, intoPart] = placeOf(shown, caret, end);
-                if (intoPart == 0) return {caret, at, std::nullopt, std::nullopt};
-                return {caret, at + 1, std::nullopt, UnitWalker(shown, _isMultiline).partAt(at)->sliced(intoPart)};
-            }
-        }
+        const qsizetype end = characterEnd(shown, caret);
+        const auto [at, intoPart] = placeOf(shown, caret, end);
+        if (intoPart == 0) return {caret, at, std::nullopt, std::nullopt};
+        return {caret, at + 1, std::nullopt, UnitWalker(shown, _isMultiline).partAt(at)->sliced(intoPart)};
     }
     const qsizetype paragraphEnd = shown.text.indexOf('\n', caret);
     const qsizetype to = paragraphEnd < 0 ? shown.text.size() : paragraphEnd + 1;
@@ -331,9 +320,11 @@ HiddenParts::Around HiddenParts::cutAround(const Shown& shown, qsizetype caret, 
     Place end = walker.moved(start, length).value_or(start);
     if (length < 0) std::swap(start, end);
     const auto partText = [&](const Place& place) { return walker.partAt(place.index)->text(); };
-    // No edit leaves half a pair.
+    const bool takesNothing = start.index == end.index && start.into == end.into;
+    // No edit leaves half a pair: a range takes it whole, and what is only entered goes before it.
     if (start.into > 0 && splitsPair(partText(start), start.into)) --start.into;
     if (start.into == 0 && splitsPair(shown.text, start.index)) --start.index;
+    if (takesNothing) end = start;
     if (end.into > 0 && splitsPair(partText(end), end.into)) ++end.into;
     if (end.into > 0 && end.into == partText(end).size()) end = {end.index + 1};
     if (end.into == 0 && splitsPair(shown.text, end.index)) ++end.index;
@@ -341,7 +332,51 @@ HiddenParts::Around HiddenParts::cutAround(const Shown& shown, qsizetype caret, 
     // What is entered inside a part splits it in two.
     if (start.into > 0) cut.left = walker.partAt(start.index)->first(start.into);
     if (end.into > 0) cut.right = walker.partAt(end.index)->sliced(end.into);
-    return {cut, walker.hasMetElasticMark()};
+    return {cut, walker.hasMetElasticMark(), takesNothing};
+}
+
+qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret) {
+    // What comes before matters as far back as it joins what comes after it: a run of regional indicators pairs
+    // from its start, and marks and joiners hang on the character before them.
+    constexpr qsizetype AROUND = 32;
+    const auto joinsOn = [](QStringView text) {
+        if (text.isEmpty()) return false;
+        const char32_t first = QChar::surrogateToUcs4(text[0], text.size() > 1 ? text[1] : QChar());
+        const bool isIndicator = text[0].isHighSurrogate() && first >= 0x1F1E6 && first <= 0x1F1FF;
+        return text[0].isLowSurrogate() || isIndicator || text[0].isMark() || text[0] == u'\u200D';
+    };
+    QString before;
+    for (qsizetype index = caret; index > 0 && (before.size() < AROUND || joinsOn(before));) {
+        const QStringView piece = pieceOf(shown, --index);
+        // Of a long part, what is needed of its end, a few characters at a time.
+        qsizetype taken = std::min(piece.size(), AROUND);
+        while (taken < piece.size() && joinsOn(piece.last(taken))) {
+            taken = std::min(piece.size(), taken * 2);
+        }
+        before.prepend(piece.last(taken));
+        if (taken < piece.size()) break;
+    }
+    for (qsizetype read = AROUND;; read *= 2) {
+        QString after;
+        qsizetype index = caret;
+        bool isWhole = true;
+        for (; index < shown.text.size() && after.size() < read; ++index) {
+            const QStringView piece = pieceOf(shown, index);
+            isWhole = piece.size() <= read - after.size();
+            after += piece.first(std::min(piece.size(), read - after.size()));
+        }
+        const qsizetype end = graphemeEnd(before + after, before.size()) - before.size();
+        if (end < after.size() || (index == shown.text.size() && isWhole)) return end;
+    }
+}
+
+qsizetype HiddenParts::wholeLength(const Shown& shown, qsizetype start, qsizetype end) {
+    qsizetype length = end - start;
+    for (auto mark = std::ranges::lower_bound(shown.marks, start, {}, &Placed::at);
+         mark != shown.marks.end() && mark->at < end; ++mark) {
+        length += mark->part.size() - 1;
+    }
+    return length;
 }
 
 QStringView HiddenParts::pieceOf(const Shown& shown, qsizetype index) {
@@ -357,7 +392,7 @@ HiddenParts::Cut HiddenParts::shownAround(const Shown& shown, qsizetype caret, q
     if (end < 0 || end > size) end = start;
     if (end < start) std::swap(start, end);
     if (splitsPair(shown.text, start)) --start;
-    if (splitsPair(shown.text, end)) ++end;
+    if (splitsPair(shown.text, end)) end = std::max(end + 1, start);
     return {start, end, std::nullopt, std::nullopt};
 }
 

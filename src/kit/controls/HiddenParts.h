@@ -73,9 +73,13 @@ public:
         std::optional<Part> right;
     };
 
+    /// What a keyboard's replacement takes of what the editor holds, and whether it acts otherwise on the whole text,
+    /// as a "…" that stands for more than one code unit lies between the caret and what it takes.
     struct Around {
         Cut cut;
         bool isWhole;
+        /// Whether it takes no character, and only enters what it enters.
+        bool takesNothing = false;
     };
 
     /// The text with each of its line breaks written "\n".
@@ -83,7 +87,10 @@ public:
     /// What is entered of `text` where `room` characters are left: all of it, or as much as fits with a mark that
     /// stands for the rest. In several lines each line break is written "\n", as the editor writes its own; in one
     /// line each stands as a mark.
-    static Entered fit(const QString& text, qsizetype room, bool isMultiline);
+    /// `kept` are the characters of `text` that stand for parts that marks stood for before, which they go on
+    /// standing for, also in what the rest stands for; the line breaks of such a text are already as the editor
+    /// writes them.
+    static Entered fit(const QString& text, qsizetype room, bool isMultiline, const std::vector<Placed>& kept = {});
 
     HiddenParts(QTextDocument& document, bool isMultiline) : _document(document), _isMultiline(isMultiline) {}
 
@@ -109,14 +116,19 @@ public:
     /// The same for a key that deletes forward.
     Cut cutAfter(const Shown& shown, qsizetype caret, bool isWord) const;
     /// What a keyboard's replacement of `length` characters from `from` on, counted from `caret` in the whole text,
-    /// takes of `shown`, as an editor that held the whole text would take them; and whether a "…" that stands for
-    /// more than a character lies between the caret and what it takes, without which it takes the same of `shown`.
+    /// takes of `shown`, as an editor that held the whole text would take them. In one line a line break counts as
+    /// one character.
     Around cutAround(const Shown& shown, qsizetype caret, qsizetype from, qsizetype length) const;
     /// What the same replacement takes of `shown` itself, each mark as one character.
     static Cut shownAround(const Shown& shown, qsizetype caret, qsizetype from, qsizetype length);
     /// Whether the part from `start` to `end` of `shown` has a "…" that stands for more than one character, of which
     /// a key would delete only a character or a word.
     static bool hasElasticMarkIn(const Shown& shown, qsizetype start, qsizetype end);
+
+    /// Where, counted from `caret` in the whole text, the character as the user sees it ends that Delete takes there.
+    static qsizetype characterEnd(const Shown& shown, qsizetype caret);
+    /// How long the whole text is that the part from `start` to `end` of `shown` stands for.
+    static qsizetype wholeLength(const Shown& shown, qsizetype start, qsizetype end);
 
 private:
     /// What the character at `index` of `shown` stands for in the whole text.

@@ -278,7 +278,9 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
     if (!takesRange) {
         if (input.preeditString().isEmpty()) _composed.reset();
         input.setCommitString({});
-        return passOn(input, Step::Edit);
+        passOn(input, Step::Edit);
+        keepPairsWhole();
+        return true;
     }
     // As the leaf does, it first takes out the selection, and counts from where that was.
     const Selection selected = selection();
@@ -299,10 +301,22 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
         }
         _composed = composed.marks.empty() ? std::nullopt : std::optional(std::move(composed));
     }
+    if (committed.isEmpty() && around.takesNothing) {
+        // A deletion of nothing takes out the selection all the same, as the leaf does.
+        if (selected.start != selected.end) {
+            replace(selected, {caret, caret, std::nullopt, std::nullopt}, {}, By::Keyboard);
+            passOnRest(input);
+            return true;
+        }
+        input.setCommitString({});
+        passOn(input, Step::Edit);
+        keepPairsWhole();
+        return true;
+    }
     const qsizetype kept = (left ? 1 : 0) + (right ? 1 : 0);
     const qsizetype roomLeft = std::max(room() - (shown.text.size() - (end - start) + kept), LEAST_PASTED);
     std::optional<HiddenParts::Entered> entered;
-    if (start == end && start == caret && input.replacementLength() == 0) entered = composedBack(committed);
+    if (start == end && start == caret && input.replacementLength() == 0) entered = composedBack(committed, roomLeft);
     // What has no room, and a line break of one line, enter with their marks.
     if (HiddenParts::Entered fitted = HiddenParts::fit(committed, roomLeft, _isMultiline);
         !entered && (around.isWhole || !fitted.marks.empty())) {
@@ -311,18 +325,44 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
     if (!isComposingRegion) _composed.reset();
     if (!entered) {
         input.setCommitString(committed, static_cast<int>(start - caret), static_cast<int>(end - start));
-        return passOn(input, Step::Edit);
+        passOn(input, Step::Edit);
+        keepPairsWhole();
+        return true;
     }
     replace(selected, around.cut, *entered, By::Keyboard);
+    passOnRest(input);
+    return true;
+}
+
+void TextEditor::passOnRest(const QInputMethodEvent& input) {
     if (!input.preeditString().isEmpty() || !input.attributes().isEmpty()) {
         // What the event composes, and where it puts the caret, after what it enters.
         QInputMethodEvent rest(input.preeditString(), input.attributes());
         passOn(rest, Step::Edit);
     }
-    return true;
+    keepPairsWhole();
 }
 
-std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& committed) const {
+void TextEditor::keepPairsWhole() {
+    // An input method may put the caret anywhere, but no edit may come between the two halves of a pair.
+    const auto [start, end] = selection();
+    const auto splits = [this](qsizetype at) {
+        return at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate();
+    };
+    if (!splits(start) && !splits(end)) return;
+    if (start == end) {
+        moveCaret(start - 1);
+        return;
+    }
+    const qsizetype from = splits(start) ? start - 1 : start;
+    const qsizetype to = splits(end) ? end + 1 : end;
+    const bool isBackward = caret() == start;
+    const QScopedValueRollback passing(_isPassingOn, true);
+    QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, static_cast<int>(isBackward ? to : from)),
+                              Q_ARG(int, static_cast<int>(isBackward ? from : to)));
+}
+
+std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& committed, qsizetype room) const {
     if (!_composed || committed.isEmpty()) return std::nullopt;
     const QString& word = _composed->word;
     const qsizetype shorter = std::min(word.size(), committed.size());
@@ -334,20 +374,14 @@ std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& comm
     while (suffix < shorter - prefix && word[word.size() - 1 - suffix] == committed[committed.size() - 1 - suffix]) {
         ++suffix;
     }
-    HiddenParts::Entered entered = HiddenParts::fit(committed, WHOLE, _isMultiline);
-    bool isAnyBack = false;
+    // What the keyboard left in its place; a mark in what it changed is gone, as over a selection.
+    std::vector<HiddenParts::Placed> back;
     for (const auto& [at, part] : _composed->marks) {
-        // What the keyboard left in its place; a mark in what it changed is gone, as over a selection.
-        const std::optional<qsizetype> place = at < prefix ? std::optional(at)
-                                               : at >= word.size() - suffix
-                                                   ? std::optional(committed.size() - (word.size() - at))
-                                                   : std::nullopt;
-        if (!place || entered.text.size() != committed.size() || entered.text[*place] != part.shown()) continue;
-        entered.marks.insert(std::ranges::upper_bound(entered.marks, *place, {}, &HiddenParts::Placed::at),
-                             {*place, part});
-        isAnyBack = true;
+        if (at < prefix) back.push_back({at, part});
+        if (at >= word.size() - suffix) back.push_back({committed.size() - (word.size() - at), part});
     }
-    return isAnyBack ? std::optional(std::move(entered)) : std::nullopt;
+    if (back.empty()) return std::nullopt;
+    return HiddenParts::fit(committed, room, _isMultiline, back);
 }
 
 bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
@@ -377,7 +411,10 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
         }
         const qsizetype from = isBack && !isWord ? caret - 1 : std::min<qsizetype>(caret, reach.position());
         const qsizetype to = isBack && !isWord ? caret : std::max<qsizetype>(caret, reach.position());
-        if (!HiddenParts::hasElasticMarkIn(shown, from, to)) return false;
+        // What a "…" right after that stands for may join the character that Delete takes.
+        const bool isJoined = isDelete && HiddenParts::hasElasticMarkIn(shown, to, to + 1) &&
+                              HiddenParts::characterEnd(shown, caret) > HiddenParts::wholeLength(shown, caret, to);
+        if (!HiddenParts::hasElasticMarkIn(shown, from, to) && !isJoined) return false;
     }
     if (isBack) {
         replace(selected, _hidden.cutBefore(shown, caret, isWord), {}, By::BackKey);
@@ -410,6 +447,14 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
         if (selection().start == selection().end) selected.end = selected.start;
     }
     const qsizetype entryAt = start + (left ? 1 : 0);
+    // Where a keyboard's edit leaves the caret, as the leaf's own caret follows an edit made elsewhere: it stays
+    // where it was before the edit and moves with what lies after it, and from inside it, or from where it starts,
+    // goes after what is entered.
+    const qsizetype from = selected.start;
+    const qsizetype after = from < start || (from == start && left) ? from
+                            : from > start && from >= end
+                                ? from - (end - start) + (left ? 1 : 0) + (right ? 1 : 0) + entered.text.size()
+                                : entryAt + entered.text.size();
     {
         // One edit of the leaf's, which an undo takes back whole. The leaf's caret keeps its side of a mark.
         const QScopedValueRollback passing(_isPassingOn, true);
@@ -435,14 +480,15 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
         edit.endEditBlock();
         // The leaf's caret has followed the edit to where a key leaves it; a keyboard's edit may lie elsewhere.
         if (isInput) {
-            const int after = static_cast<int>(entryAt + entered.text.size());
-            QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, after), Q_ARG(int, after));
+            QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, static_cast<int>(after)),
+                                      Q_ARG(int, static_cast<int>(after)));
         } else {
             keepCaretColumn();
         }
     }
     follow(Step::Edit);
-    _carets[_count] = {caretBefore, entryAt + entered.text.size()};
+    // An undo of an edit over a selection leaves the caret after what it gives back, as the leaf's does.
+    _carets[_count] = {selected.start != selected.end ? selected.end : caretBefore, caret()};
     if (const std::optional<int> id = _hidden.idAt(start); shortens && id) _lastCut = {*id, start, by, _count};
 }
 

@@ -103,9 +103,14 @@ private:
     void changed(const QString& held, int count);
     /// Takes an input method's event as the leaf would, but in the whole text where it replaces around a "…".
     bool takeInput(QInputMethodEvent& input);
-    /// What a commit that ends the word being composed gives back of the marks that were taken into it; null where
-    /// it gives back none.
-    std::optional<HiddenParts::Entered> composedBack(const QString& committed) const;
+    /// What a commit that ends the word being composed gives back of the marks that were taken into it, where `room`
+    /// characters are left; null where it gives back none.
+    std::optional<HiddenParts::Entered> composedBack(const QString& committed, qsizetype room) const;
+    /// Lets the leaf compose what an event of the input method's that the editor entered itself composes, and put
+    /// the caret where it says.
+    void passOnRest(const QInputMethodEvent& input);
+    /// Takes the caret and the selection out from between the two halves of a pair.
+    void keepPairsWhole();
     /// Deletes as a key does that deletes a character or a word, in the whole text, next to a "…" or while a word is
     /// composed; gives false for a key that the leaf's own deletion serves.
     bool deleteNextToMark(const QKeyEvent& key);
