@@ -650,7 +650,17 @@ TEST_F(TextInputTest, ARunOfDeletionsNextToTheMarkIsTakenBackInOneStep) {
               [&] { toEnd(), backspace(), type("x"), times(2, backspace), undo(); }, head + rest.chopped(1)},
              {"a Backspace and a Delete on either side of the mark, undone",
               [&] { toEnd(), backspace(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), undo(); },
-              head + rest.chopped(1)}});
+              head + rest.chopped(1)},
+             // A deletion after an undo leaves nothing to redo.
+             {"a Backspace after the mark, a key undone, a Backspace and a redo",
+              [&] { toEnd(), backspace(), type("x"), undo(), backspace(), redo(); }, head + rest.chopped(2)},
+             // A redo leaves the caret where the last deletion left it.
+             {"a keyboard's deletion after the mark and one before it, undone and redone, and a key",
+              [&] {
+                  toEnd(), deleteAround(-1, 1), pressKey(Qt::Key_Left), deleteAround(0, 1), undo(), redo();
+                  type("z");
+              },
+              head + "z" + rest.sliced(1).chopped(1)}});
     }
 }
 
@@ -887,6 +897,16 @@ TEST_F(TextInputTest, ADeleteBeforeTheMarkTakesTheCharacterThatTheUserSeesInTheW
         expectEdits(*input, head + "e" + accents + rest,
                     {{"a Delete before a letter with forty accents", [&] { beforeMark(), pressKey(Qt::Key_Delete); },
                       head + rest}});
+        expectEdits(*input, head + "e" + accents.first(30) + "🏻" + rest,
+                    {{"a Delete before a letter with thirty accents and a skin tone",
+                      [&] { beforeMark(), pressKey(Qt::Key_Delete); }, head + rest}});
+        // The joiner that the mark stands for joins the emoji typed before it, however many skin tones it has, to
+        // the one after.
+        const QString tones = QString("🏻").repeated(16);
+        expectEdits(
+            *input, head + "\u200D👩" + rest,
+            {{"a Delete before a joiner after an emoji typed with sixteen skin tones",
+              [&] { beforeMark(), commit("👨" + tones), pressKey(Qt::Key_Delete); }, head + "👨" + tones + rest}});
         // The indicator typed is the seventeenth in a row, and so pairs with the first of the flag's.
         QString flags;
         for (int i = 0; i < 8; ++i)
@@ -909,8 +929,8 @@ TEST_F(TextInputTest, ADeleteBeforeTheMarkTakesTheCharacterThatTheUserSeesInTheW
 
 TEST_F(TextInputTest, NoEditSplitsAPairWhereAKeyboardPutsTheCaretBetweenItsHalves) {
     // As a keyboard's setSelection(2, 2 + length) on "a😀b".
-    const auto selectFromInsidePair = [&](int length) {
-        QInputMethodEvent event({}, {{QInputMethodEvent::Selection, 2, length, {}}});
+    const auto selectFromInsidePair = [&](int length, const QString& composed = {}) {
+        QInputMethodEvent event(composed, {{QInputMethodEvent::Selection, 2, length, {}}});
         QCoreApplication::sendEvent(window.focusObject(), &event);
         settle();
     };
@@ -929,6 +949,11 @@ TEST_F(TextInputTest, NoEditSplitsAPairWhereAKeyboardPutsTheCaretBetweenItsHalve
         {"a Backspace", 0, [&] { pressKey(Qt::Key_Backspace); }, {"ab", "😀b"}},
         {"a Delete", 0, [&] { pressKey(Qt::Key_Delete); }, {"ab", "a😀"}},
         {"a commit over the second half", 1, [&] { commit("x"); }, {"axb", "a😀xb", "ax😀b"}},
+        // The word stays composed over the selection, and goes in its place.
+        {"a word composed as the keyboard selects from inside the pair, and the focus leaving",
+         0,
+         [&] { compose("か"), selectFromInsidePair(1, "か"), tap("完了"); },
+         {"aかb"}},
     };
     for (TextInput* input : {line, lines}) {
         for (const auto& [name, selected, keys, results] : cases) {
@@ -942,6 +967,18 @@ TEST_F(TextInputTest, NoEditSplitsAPairWhereAKeyboardPutsTheCaretBetweenItsHalve
                                                          << input->text().size() << " code units";
         }
     }
+    // A line break that one line refuses enters nothing, and the caret that comes with it keeps off half a pair too.
+    expectEdits(*line, "a😀b",
+                {{"a line break committed with the caret put inside the pair, and a key",
+                  [&] {
+                      pressKey(Qt::Key_Home);
+                      QInputMethodEvent event({}, {{QInputMethodEvent::Selection, 2, 0, {}}});
+                      event.setCommitString("\n");
+                      QCoreApplication::sendEvent(window.focusObject(), &event);
+                      settle();
+                      type("x");
+                  },
+                  "ax😀b"}});
 }
 
 TEST_F(TextInputTest, AnUndoOrARedoKeepsTheComposedWordAndWhatEveryMarkStandsFor) {
