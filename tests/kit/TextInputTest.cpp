@@ -900,13 +900,16 @@ TEST_F(TextInputTest, ADeleteBeforeTheMarkTakesTheCharacterThatTheUserSeesInTheW
         expectEdits(*input, head + "e" + accents.first(30) + "🏻" + rest,
                     {{"a Delete before a letter with thirty accents and a skin tone",
                       [&] { beforeMark(), pressKey(Qt::Key_Delete); }, head + rest}});
-        // The joiner that the mark stands for joins the emoji typed before it, however many skin tones it has, to
-        // the one after.
+        // The joiner that the mark stands for once the keyboard has taken the letter before it joins the emoji typed
+        // before the mark, however many skin tones it has, to the one after. A text set is cut before a joiner.
         const QString tones = QString("🏻").repeated(16);
-        expectEdits(
-            *input, head + "\u200D👩" + rest,
-            {{"a Delete before a joiner after an emoji typed with sixteen skin tones",
-              [&] { beforeMark(), commit("👨" + tones), pressKey(Qt::Key_Delete); }, head + "👨" + tones + rest}});
+        expectEdits(*input, head.chopped(1) + "x\u200D👩" + rest,
+                    {{"a Delete before a joiner after an emoji typed with sixteen skin tones",
+                      [&] {
+                          beforeMark(), replaceAround({}, 0, 1), commit("👨" + tones);
+                          pressKey(Qt::Key_Delete);
+                      },
+                      head.chopped(1) + "👨" + tones + rest}});
         // The indicator typed is the seventeenth in a row, and so pairs with the first of the flag's.
         QString flags;
         for (int i = 0; i < 8; ++i)

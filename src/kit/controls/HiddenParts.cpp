@@ -336,14 +336,17 @@ HiddenParts::Around HiddenParts::cutAround(const Shown& shown, qsizetype caret, 
 }
 
 qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret) {
-    // What comes before matters as far back as it joins what comes after it: a run of regional indicators pairs
-    // from its start, and marks and joiners hang on the character before them.
+    // What comes before matters as far back as it may join what comes after it: a run of regional indicators pairs
+    // from its start, and marks, skin tones, tags and joiners hang on the character before them.
     constexpr qsizetype AROUND = 32;
     const auto joinsOn = [](QStringView text) {
         if (text.isEmpty()) return false;
-        const char32_t first = QChar::surrogateToUcs4(text[0], text.size() > 1 ? text[1] : QChar());
-        const bool isIndicator = text[0].isHighSurrogate() && first >= 0x1F1E6 && first <= 0x1F1FF;
-        return text[0].isLowSurrogate() || isIndicator || text[0].isMark() || text[0] == u'\u200D';
+        if (text[0].isLowSurrogate()) return true;
+        const char32_t first = text[0].isHighSurrogate() && text.size() > 1 ? QChar::surrogateToUcs4(text[0], text[1])
+                                                                            : char32_t(text[0].unicode());
+        // Combining marks, the joiner, regional indicators, skin tones and tags.
+        return QChar::isMark(first) || first == 0x200D || (first >= 0x1F1E6 && first <= 0x1F1FF) ||
+               (first >= 0x1F3FB && first <= 0x1F3FF) || (first >= 0xE0020 && first <= 0xE007F);
     };
     QString before;
     for (qsizetype index = caret; index > 0 && (before.size() < AROUND || joinsOn(before));) {
@@ -366,7 +369,9 @@ qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret) {
             after += piece.first(std::min(piece.size(), read - after.size()));
         }
         const qsizetype end = graphemeEnd(before + after, before.size()) - before.size();
-        if (end < after.size() || (index == shown.text.size() && isWhole)) return end;
+        // A boundary before a character that is read only in part may not be one.
+        const bool isSure = end < after.size() && !(after[end].isHighSurrogate() && end + 1 == after.size());
+        if (isSure || (index == shown.text.size() && isWhole)) return end;
     }
 }
 
@@ -392,7 +397,7 @@ HiddenParts::Cut HiddenParts::shownAround(const Shown& shown, qsizetype caret, q
     if (end < 0 || end > size) end = start;
     if (end < start) std::swap(start, end);
     if (splitsPair(shown.text, start)) --start;
-    if (splitsPair(shown.text, end)) end = std::max(end + 1, start);
+    if (splitsPair(shown.text, end)) ++end;
     return {start, end, std::nullopt, std::nullopt};
 }
 

@@ -5,6 +5,7 @@
 #include <QQuickTextDocument>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
@@ -24,8 +25,6 @@ constexpr std::string_view MULTILINE = R"(TextEdit {
     function positionNear(x: real, y: real): int { return positionAt(x, y) } })";
 
 constexpr QRgb SELECTION_COLOR = 0xB3D7FF;
-/// What an entry that is typed or composed may hold: all of it.
-constexpr qsizetype WHOLE = std::numeric_limits<qsizetype>::max();
 
 bool typesCharacter(const QKeyEvent& key) {
     // Control together with Alt is AltGr, which makes no shortcut.
@@ -241,7 +240,7 @@ void TextEditor::follow(Step step) {
         const std::optional<qsizetype> caret = carets == _carets.end() ? std::nullopt
                                                : count < _count        ? carets->second.undone
                                                                        : carets->second.redone;
-        if (caret) moveCaret(*caret);
+        if (caret) select(*caret, *caret);
     } else {
         forgetUndoneCarets(count);
         // Keys that the leaf takes back together with an edit of the editor's come back with it too.
@@ -262,6 +261,13 @@ void TextEditor::changed(const QString& held, int count) {
 }
 
 bool TextEditor::takeInput(QInputMethodEvent& input) {
+    enterInput(input);
+    // An input method may put the caret anywhere, but no edit may come between the two halves of a pair.
+    keepPairsWhole();
+    return true;
+}
+
+void TextEditor::enterInput(QInputMethodEvent& input) {
     if (!isComposing()) _composed.reset();
     if (!input.preeditString().isEmpty()) {
         _composedLooks.clear();
@@ -272,15 +278,18 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
     if (committed.isEmpty() && !input.commitString().isEmpty()) {
         // What is refused replaces nothing either.
         input.setCommitString({}, 0, 0);
-        return passOn(input, Step::Edit);
+        passOn(input, Step::Edit);
+        return;
     }
     const bool takesRange = !committed.isEmpty() || input.replacementLength() != 0;
     if (!takesRange) {
         if (input.preeditString().isEmpty()) _composed.reset();
-        input.setCommitString({});
-        passOn(input, Step::Edit);
-        keepPairsWhole();
-        return true;
+        // A selection that an input method makes over what is composed keeps it, and so takes a pair whole at once.
+        QInputMethodEvent selecting(input.preeditString(), input.preeditString() == composedText()
+                                                               ? selectingPairsWhole(input)
+                                                               : input.attributes());
+        passOn(selecting, Step::Edit);
+        return;
     }
     // As the leaf does, it first takes out the selection, and counts from where that was.
     const Selection selected = selection();
@@ -306,12 +315,11 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
         if (selected.start != selected.end) {
             replace(selected, {caret, caret, std::nullopt, std::nullopt}, {}, By::Keyboard);
             passOnRest(input);
-            return true;
+            return;
         }
         input.setCommitString({});
         passOn(input, Step::Edit);
-        keepPairsWhole();
-        return true;
+        return;
     }
     const qsizetype kept = (left ? 1 : 0) + (right ? 1 : 0);
     const qsizetype roomLeft = std::max(room() - (shown.text.size() - (end - start) + kept), LEAST_PASTED);
@@ -326,12 +334,10 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
     if (!entered) {
         input.setCommitString(committed, static_cast<int>(start - caret), static_cast<int>(end - start));
         passOn(input, Step::Edit);
-        keepPairsWhole();
-        return true;
+        return;
     }
     replace(selected, around.cut, *entered, By::Keyboard);
     passOnRest(input);
-    return true;
 }
 
 void TextEditor::passOnRest(const QInputMethodEvent& input) {
@@ -340,26 +346,39 @@ void TextEditor::passOnRest(const QInputMethodEvent& input) {
         QInputMethodEvent rest(input.preeditString(), input.attributes());
         passOn(rest, Step::Edit);
     }
-    keepPairsWhole();
+}
+
+QList<QInputMethodEvent::Attribute> TextEditor::selectingPairsWhole(const QInputMethodEvent& input) const {
+    QList<QInputMethodEvent::Attribute> attributes = input.attributes();
+    // Counted from the start of the caret's paragraph, as the leaf counts them.
+    const qsizetype paragraph = _document.findBlock(static_cast<int>(caret())).position();
+    const auto splits = [this](qsizetype at) {
+        return at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate();
+    };
+    for (QInputMethodEvent::Attribute& attribute : attributes) {
+        if (attribute.type != QInputMethodEvent::Selection || attribute.length == 0) continue;
+        const qsizetype anchor = paragraph + attribute.start;
+        const qsizetype end = anchor + attribute.length;
+        const qsizetype from = splits(std::min(anchor, end)) ? std::min(anchor, end) - 1 : std::min(anchor, end);
+        const qsizetype to = splits(std::max(anchor, end)) ? std::max(anchor, end) + 1 : std::max(anchor, end);
+        attribute.start = static_cast<int>((attribute.length > 0 ? from : to) - paragraph);
+        attribute.length = static_cast<int>(attribute.length > 0 ? to - from : from - to);
+    }
+    return attributes;
 }
 
 void TextEditor::keepPairsWhole() {
-    // An input method may put the caret anywhere, but no edit may come between the two halves of a pair.
     const auto [start, end] = selection();
     const auto splits = [this](qsizetype at) {
         return at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate();
     };
-    if (!splits(start) && !splits(end)) return;
-    if (start == end) {
-        moveCaret(start - 1);
-        return;
-    }
+    // The leaf takes out a selection when it drops what is composed over it, which is the input method's to end.
+    if ((!splits(start) && !splits(end)) || (start != end && isComposing())) return;
+    // A caret goes before the pair, and a selection takes it whole.
     const qsizetype from = splits(start) ? start - 1 : start;
-    const qsizetype to = splits(end) ? end + 1 : end;
-    const bool isBackward = caret() == start;
-    const QScopedValueRollback passing(_isPassingOn, true);
-    QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, static_cast<int>(isBackward ? to : from)),
-                              Q_ARG(int, static_cast<int>(isBackward ? from : to)));
+    const qsizetype to = start == end ? from : splits(end) ? end + 1 : end;
+    const bool isBackward = start != end && caret() == start;
+    select(isBackward ? to : from, isBackward ? from : to);
 }
 
 std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& committed, qsizetype room) const {
@@ -431,7 +450,7 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     // A deletion that only shortens what a "…" stands for, from the side of the caret.
     const bool shortens = selected.start == selected.end && entered.text.isEmpty() && end == start + 1 &&
                           (left.has_value() != right.has_value()) && left.has_value() == (start < caret());
-    if (shortens && joinsLastCut(start, by)) {
+    if (shortens && joinsLastCut(start, by, left.has_value())) {
         // As the leaf takes a run of Backspaces back in one step, the "…" that the deletion before made stands
         // for less, and no step is added.
         _hidden.reshape(_lastCut->id, left ? *left : *right);
@@ -489,13 +508,16 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     follow(Step::Edit);
     // An undo of an edit over a selection leaves the caret after what it gives back, as the leaf's does.
     _carets[_count] = {selected.start != selected.end ? selected.end : caretBefore, caret()};
-    if (const std::optional<int> id = _hidden.idAt(start); shortens && id) _lastCut = {*id, start, by, _count};
+    if (const std::optional<int> id = _hidden.idAt(start); shortens && id) {
+        _lastCut = {*id, start, by, left.has_value(), _count};
+    }
 }
 
-bool TextEditor::joinsLastCut(qsizetype at, By by) const {
+bool TextEditor::joinsLastCut(qsizetype at, By by, bool isBack) const {
     // Only while the mark is the one that it made, and nothing is done or undone after it.
-    return _lastCut && _lastCut->at == at && _lastCut->by == by && _lastCut->count == undoCount() &&
-           _document.availableRedoSteps() == 0 && _hidden.idAt(at) == _lastCut->id && !isComposing();
+    return _lastCut && _lastCut->at == at && _lastCut->by == by && _lastCut->isBack == isBack &&
+           _lastCut->count == undoCount() && !_document.isRedoAvailable() && _hidden.idAt(at) == _lastCut->id &&
+           !isComposing();
 }
 
 void TextEditor::insert(QTextCursor& edit, const HiddenParts::Entered& entered) {
@@ -576,12 +598,13 @@ void TextEditor::enter(const QString& text) {
     QCoreApplication::sendEvent(&_leaf, &event);
 }
 
-void TextEditor::moveCaret(qsizetype to) {
+void TextEditor::select(qsizetype anchor, qsizetype caret) {
     const QScopedValueRollback passing(_isPassingOn, true);
     const QString composed = composedText();
     // Moving the caret would drop what is composed, which comes back at the caret as the input method last gave it.
     if (!composed.isEmpty()) dropComposition();
-    _leaf.setProperty("cursorPosition", static_cast<int>(to));
+    QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, static_cast<int>(anchor)),
+                              Q_ARG(int, static_cast<int>(caret)));
     if (composed.isEmpty()) return;
     QInputMethodEvent composing(composed, _composedLooks);
     QCoreApplication::sendEvent(&_leaf, &composing);

@@ -75,12 +75,13 @@ private:
         std::optional<qsizetype> undone;
         std::optional<qsizetype> redone;
     };
-    /// A deletion of the editor's own that left a "…" at `at` standing for less, as the mark named `id`, with `count`
-    /// edits to undo after it.
+    /// A deletion of the editor's own that left a "…" at `at` standing for less, as the mark named `id`, from its
+    /// end (`isBack`) or its start, with `count` edits to undo after it.
     struct LastCut {
         int id;
         qsizetype at;
         By by;
+        bool isBack;
         int count;
     };
     /// A word that a keyboard took back into composing, and the marks that were in it, placed in it.
@@ -103,6 +104,7 @@ private:
     void changed(const QString& held, int count);
     /// Takes an input method's event as the leaf would, but in the whole text where it replaces around a "…".
     bool takeInput(QInputMethodEvent& input);
+    void enterInput(QInputMethodEvent& input);
     /// What a commit that ends the word being composed gives back of the marks that were taken into it, where `room`
     /// characters are left; null where it gives back none.
     std::optional<HiddenParts::Entered> composedBack(const QString& committed, qsizetype room) const;
@@ -111,15 +113,19 @@ private:
     void passOnRest(const QInputMethodEvent& input);
     /// Takes the caret and the selection out from between the two halves of a pair.
     void keepPairsWhole();
+    /// The attributes of an input method's event, with a selection that it makes taking a pair whole.
+    QList<QInputMethodEvent::Attribute> selectingPairsWhole(const QInputMethodEvent& input) const;
     /// Deletes as a key does that deletes a character or a word, in the whole text, next to a "…" or while a word is
     /// composed; gives false for a key that the leaf's own deletion serves.
     bool deleteNextToMark(const QKeyEvent& key);
     /// Makes one edit of the leaf's that an undo takes back whole: it takes out the selection, then the part of what
     /// is left that `cut` names, with its marks for what is left of a part on either side, and enters `entered`
-    /// between those. An undo leaves the caret where it was, and a redo after what is entered.
+    /// between those. A keyboard's edit leaves the caret where the leaf's own caret would follow it to, and a key's
+    /// where the leaf leaves it; an undo puts it back where it was, or after a selection that the edit took out,
+    /// and a redo where the edit left it. A deletion that goes on from the one before makes no edit of its own.
     void replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by);
     /// Whether a deletion by `by` that shortens what the "…" at `at` stands for goes on from the one before.
-    bool joinsLastCut(qsizetype at, By by) const;
+    bool joinsLastCut(qsizetype at, By by, bool isBack) const;
     /// Inserts what is entered where `edit` is, with its marks.
     void insert(QTextCursor& edit, const HiddenParts::Entered& entered);
     /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
@@ -134,8 +140,8 @@ private:
     QString accepted(QString text) const;
     /// Replaces the selection, or what is being composed, as the user would.
     void enter(const QString& text);
-    /// Puts the caret elsewhere, and what is being composed with it.
-    void moveCaret(qsizetype to);
+    /// Selects from `anchor` to `caret`, with what is being composed kept at the caret.
+    void select(qsizetype anchor, qsizetype caret);
     /// Ends what is being composed, which the leaf shows but does not hold, without entering it.
     void dropComposition();
     void commitComposition();
