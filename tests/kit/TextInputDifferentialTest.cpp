@@ -23,7 +23,8 @@ namespace {
 // shows, with a kanji of its own in place of each "…" that stands for a part of the text, and in one line a space of
 // its kind in place of each line break. Both kinds of stand-in are single characters, which the editor moves over and
 // deletes as it does a "…" and a space, so after each event the input's whole text, caret and selection must be the
-// reference's, with each stand-in put back.
+// reference's, with each stand-in put back. Each stand-in has a character format of its own, as each mark of the input
+// has, so that the editor takes the same edits together into one step to undo.
 
 constexpr std::string_view ONE_LINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.NoWrap }";
 constexpr std::string_view MULTILINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap }";
@@ -55,8 +56,20 @@ qsizetype lineBreakAt(QStringView text) {
     return text.startsWith(u"\r\n") ? 2 : 1;
 }
 
+/// In several lines every line break that is entered is written "\n".
 QString withLineFeeds(QString text) {
-    return text.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::ParagraphSeparator, '\n');
+    return text.replace("\r\n", "\n")
+        .replace('\r', '\n')
+        .replace(QChar::LineSeparator, '\n')
+        .replace(QChar::ParagraphSeparator, '\n');
+}
+
+/// Where a part from `from` to `to` of `text` begins and ends once it takes whole each pair of halves that it cuts.
+std::pair<qsizetype, qsizetype> withWholePairs(QStringView text, qsizetype from, qsizetype to) {
+    const auto cuts = [text](qsizetype at) {
+        return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+    };
+    return {cuts(from) ? from - 1 : from, cuts(to) ? to + 1 : to};
 }
 
 qsizetype graphemes(const QString& text) {
@@ -280,17 +293,16 @@ public:
         std::optional<std::string> difference;
         const int countBefore = documentOf(_reference).availableUndoSteps();
         const bool isPasteAtStart = event.kind == Event::Kind::Paste && property(_reference, "selectionEnd") == 0;
-        std::optional<Carets> cutCarets;
+        std::optional<Carets> editCarets;
         switch (event.kind) {
             case Event::Kind::Key:
                 if (event.isCopy()) {
                     difference = copy(event);
-                } else if (const std::optional<Cut> cut = wholeTextCut(event)) {
+                } else if (const std::optional<Edit> cut = wholeTextCut(event)) {
                     _driver.pressKey(event.key, event.modifiers);
-                    edit(*cut);
-                    const qsizetype kept = cut->kept ? 1 : 0;
-                    cutCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + kept}
-                                                               : Carets{cut->start, cut->start};
+                    editWhole(*cut);
+                    editCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + cut->kept()}
+                                                                : Carets{cut->start, cut->start};
                 } else if (isLineMove(event) && caretX(_leaf) != caretX(_reference) &&
                            _reference.property("preeditText").toString().isEmpty()) {
                     // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
@@ -340,29 +352,46 @@ public:
                 set(event.text);
                 break;
         }
-        followHistory(event, countBefore, isPasteAtStart, cutCarets);
+        followHistory(event, countBefore, isPasteAtStart, editCarets);
         if (difference) return difference;
         return this->difference();
     }
 
 private:
-    /// What a key that deletes takes of the reference, where it acts on the whole text: from `start` to `end`, and a
-    /// stand-in for what is left of a part there, if anything is.
-    struct Cut {
+    /// An edit of the reference for one in the whole text: it replaces the part from `start` to `end` with a stand-in
+    /// for what is left of a part on its left, if anything is, `inserted`, and a stand-in for what is left of one on
+    /// its right.
+    struct Edit {
         qsizetype start;
         qsizetype end;
-        std::optional<QString> kept;
+        std::optional<QString> left{};
+        std::optional<QString> right{};
+        QString inserted{};
+
+        qsizetype kept() const { return (left ? 1 : 0) + (right ? 1 : 0); }
+        bool isNone() const { return start == end && !left && !right && inserted.isEmpty(); }
     };
     struct Carets {
         qsizetype undone;
         qsizetype redone;
     };
-    /// A character of the whole text, as a bare editor holds it to delete in it: which character of the reference
+    /// A character of the whole text, as a bare editor holds it to edit in it: which character of the reference
     /// it comes from, and which characters of that one's whole text it is.
     struct Source {
         qsizetype shown;
         qsizetype from;
         qsizetype to;
+    };
+    /// The whole text of what the reference holds as a bare editor holds it, in one line with every line break as one
+    /// space, and where each of its characters comes from.
+    struct WholeText {
+        QString text;
+        std::vector<Source> sources;
+
+        /// Where a place in what the reference holds is in the whole text.
+        qsizetype placeOf(qsizetype shown) const {
+            return std::ranges::lower_bound(sources, shown, {}, &Source::shown) - sources.begin();
+        }
     };
 
     static QQuickItem& leafOf(const QQuickItem& item) {
@@ -401,6 +430,39 @@ private:
     bool isElastic(QChar c) const {
         const QString* part = partOf(c);
         return part && graphemes(*part) > 1;
+    }
+    bool isStandIn(QChar c) const {
+        return partOf(c) ||
+               (!_isMultiline && std::ranges::find(BREAK_STAND_INS, c, &BreakStandIn::shown) != BREAK_STAND_INS.end());
+    }
+
+    /// A format of a stand-in's own, different from every other's.
+    QTextCharFormat standInFormat(QTextCharFormat format) {
+        format.setObjectType(QTextFormat::UserObject + ++_standInFormats);
+        return format;
+    }
+    /// Enters a text of the reference's at the cursor, each of its stand-ins with a format of its own.
+    void insertShown(QTextCursor& cursor, QStringView text) {
+        QTextCharFormat typed = cursor.charFormat();
+        // As Qt types a character after a stand-in.
+        typed.clearProperty(QTextFormat::ObjectType);
+        qsizetype from = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (!isStandIn(text[at])) continue;
+            if (at > from) cursor.insertText(text.sliced(from, at - from).toString(), typed);
+            cursor.insertText(QString(text[at]), standInFormat(typed));
+            from = at + 1;
+        }
+        if (from < text.size()) cursor.insertText(text.sliced(from).toString(), typed);
+    }
+    /// Gives the stand-ins that the reference holds from `from` on, in `text`, each a format of its own.
+    void formatStandIns(QTextCursor& cursor, qsizetype from, QStringView text) {
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (!isStandIn(text[at])) continue;
+            cursor.setPosition(static_cast<int>(from + at));
+            cursor.setPosition(static_cast<int>(from + at + 1), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(standInFormat({}));
+        }
     }
 
     /// What the input lets in of a text that the user enters.
@@ -462,7 +524,10 @@ private:
         _driver.settle();
         // No mark that was made before can come back.
         _parts.clear();
-        _reference.setProperty("text", shown(text, _room));
+        const QString shownText = shown(text, _room);
+        _reference.setProperty("text", shownText);
+        QTextCursor cursor(&documentOf(_reference));
+        formatStandIns(cursor, 0, shownText);
         documentOf(_reference).clearUndoRedoStacks();
         _pristine = text;
         _driver.pressKey(Qt::Key_Home, CTRL);
@@ -470,13 +535,32 @@ private:
     }
 
     void paste(const QString& text) {
-        const qsizetype selected = property(_reference, "selectionEnd") - property(_reference, "selectionStart");
-        const qsizetype room = std::max(_room - (shownLength() - selected), TextEditor::LEAST_PASTED);
-        const QString shownPaste = shown(accepted(text), room);
         QGuiApplication::clipboard()->setText(text);
         _driver.pressKey(Qt::Key_V, CTRL);
-        QGuiApplication::clipboard()->setText(shownPaste);
-        sendKey(_reference, Qt::Key_V, CTRL, "v");
+        enterAsPasted(text);
+    }
+
+    /// Enters a text in place of the selection as the editor pastes it, with a stand-in for what there is no room for.
+    void enterAsPasted(const QString& text) {
+        const qsizetype start = property(_reference, "selectionStart");
+        const qsizetype end = property(_reference, "selectionEnd");
+        const qsizetype room = std::max(_room - (shownLength() - (end - start)), TextEditor::LEAST_PASTED);
+        // The stand-ins come with their formats, as the input's marks do.
+        QTextDocument pasted;
+        QTextCursor into(&pasted);
+        insertShown(into, shown(accepted(text), room));
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(start));
+        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        cursor.insertFragment(QTextDocumentFragment(&pasted));
+        keepCaretColumn();
+    }
+
+    /// As the editor does after an edit of its own, the caret moves up and down from where it is now.
+    void keepCaretColumn() {
+        if (isComposing()) return;
+        const int caret = property(_reference, "cursorPosition");
+        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, caret), Q_ARG(int, caret));
     }
 
     std::optional<std::string> copy(const Event& event) {
@@ -491,92 +575,123 @@ private:
         return "the clipboard holds " + parting(_copied, expected);
     }
 
+    /// The whole text of `held`, as a bare editor holds it to edit in it.
+    WholeText wholeText(const QString& held) const {
+        WholeText text;
+        for (qsizetype at = 0; at < held.size(); ++at) {
+            const QString part = whole(held[at]);
+            for (qsizetype in = 0; in < part.size(); ++in) {
+                const qsizetype breakLength = _isMultiline ? 0 : lineBreakAt(QStringView(part).sliced(in));
+                const qsizetype length = std::max<qsizetype>(breakLength, 1);
+                text.text += breakLength > 0 ? QChar(u' ') : part[in];
+                text.sources.push_back({at, in, in + length});
+                in += length - 1;
+            }
+        }
+        return text;
+    }
+
+    /// The edit of `held` that replaces the characters from `from` to `to` of its whole text with `inserted`, which
+    /// the reference holds as it is.
+    Edit editOf(const QString& held, const WholeText& text, qsizetype from, qsizetype to,
+                const QString& inserted) const {
+        const std::vector<Source>& sources = text.sources;
+        if (from == to) {
+            const qsizetype at = from < std::ssize(sources) ? sources[from].shown : held.size();
+            // Strictly inside what a "…" stands for, which it splits in two.
+            if (from == std::ssize(sources) || sources[from].from == 0) return {at, at, {}, {}, inserted};
+            const QString part = whole(held[at]);
+            return {at, at + 1, part.first(sources[from].from), part.sliced(sources[from].from), inserted};
+        }
+        const Source& first = sources[from];
+        const Source& last = sources[to - 1];
+        Edit edit{first.shown, last.shown + 1, {}, {}, inserted};
+        if (first.from > 0) edit.left = whole(held[first.shown]).first(first.from);
+        if (const QString rest = whole(held[last.shown]).sliced(last.to); !rest.isEmpty()) edit.right = rest;
+        if ((edit.left && !partOf(held[first.shown])) || (edit.right && !partOf(held[last.shown]))) {
+            throw std::runtime_error("an edit took part of a line break");
+        }
+        return edit;
+    }
+
     /// Where a key deletes as in the whole text: next to a "…" that stands for more than one character, or while a
     /// word is composed.
-    std::optional<Cut> wholeTextCut(const Event& event) {
+    std::optional<Edit> wholeTextCut(const Event& event) {
         if (!event.isDeletion() || hasSelection()) return std::nullopt;
         const QString held = heldBy(_reference);
         const qsizetype caret = property(_reference, "cursorPosition");
         const bool isBack = event.key == Qt::Key_Backspace;
         const bool isWord = event.modifiers == Qt::ControlModifier;
         if (!isComposing()) {
-            qsizetype reach = isBack ? caret - 1 : caret + 1;
+            // What the key reaches from the caret: a character as the editor moves over it, or a word.
+            QTextCursor cursor(&documentOf(_reference));
+            cursor.setPosition(static_cast<int>(caret));
             if (isWord) {
-                QTextCursor cursor(&documentOf(_reference));
-                cursor.setPosition(static_cast<int>(caret));
                 cursor.movePosition(isBack ? QTextCursor::PreviousWord : QTextCursor::NextWord);
-                reach = cursor.position();
+            } else {
+                cursor.movePosition(isBack ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);
             }
-            const qsizetype from = std::max<qsizetype>(std::min(caret, reach), 0);
-            const qsizetype to = std::min(std::max(caret, reach), held.size());
+            const qsizetype reach = cursor.position();
+            const qsizetype from = std::min(caret, reach);
+            const qsizetype to = std::max(caret, reach);
             if (std::none_of(held.begin() + from, held.begin() + to, [this](QChar c) { return isElastic(c); })) {
                 return std::nullopt;
             }
         }
-        // A bare editor that holds the whole paragraph, in which the same key deletes. In one line, every line break
-        // stands as a space.
-        QString text;
-        std::vector<Source> sources;
-        for (qsizetype at = 0; at < held.size(); ++at) {
-            const QString part = whole(held[at]);
-            for (qsizetype in = 0; in < part.size(); ++in) {
-                const qsizetype breakLength = _isMultiline ? 0 : lineBreakAt(QStringView(part).sliced(in));
-                const qsizetype length = std::max<qsizetype>(breakLength, 1);
-                text += breakLength > 0 ? QChar(u' ') : part[in];
-                sources.push_back({at, in, in + length});
-                in += length - 1;
-            }
-        }
-        const qsizetype wholeCaret = std::ranges::lower_bound(sources, caret, {}, &Source::shown) - sources.begin();
+        // A bare editor that holds the whole paragraph, in which the same key deletes.
+        const WholeText text = wholeText(held);
+        const qsizetype wholeCaret = text.placeOf(caret);
         // In several lines, with the line breaks on either side of it, which a key may take.
         qsizetype start = 0;
-        qsizetype end = text.size();
+        qsizetype end = text.text.size();
         if (_isMultiline) {
-            start = wholeCaret > 0 ? std::max<qsizetype>(text.lastIndexOf('\n', wholeCaret - 1), 0) : 0;
-            const qsizetype next = text.indexOf('\n', wholeCaret);
-            end = next < 0 ? text.size() : next + 1;
+            start = wholeCaret > 0 ? std::max<qsizetype>(text.text.lastIndexOf('\n', wholeCaret - 1), 0) : 0;
+            const qsizetype next = text.text.indexOf('\n', wholeCaret);
+            end = next < 0 ? text.text.size() : next + 1;
         }
-        const QString paragraph = text.sliced(start, end - start);
+        const QString paragraph = text.text.sliced(start, end - start);
         _scratch.setProperty("text", paragraph);
         _scratch.setProperty("cursorPosition", static_cast<int>(wholeCaret - start));
         sendKey(_scratch, event.key, event.modifiers, event.keyText());
         const QString after = heldBy(_scratch);
         const qsizetype deleted = paragraph.size() - after.size();
-        if (deleted == 0) return Cut{caret, caret, std::nullopt};
+        if (deleted == 0) return Edit{caret, caret};
         const qsizetype from = start + property(_scratch, "cursorPosition");
         if (deleted < 0 || paragraph.first(from - start) + paragraph.sliced(from - start + deleted) != after) {
             throw std::runtime_error("the bare editor did more than delete");
         }
-        const Source& first = sources[from];
-        const Source& last = sources[from + deleted - 1];
-        Cut cut{first.shown, last.shown + 1, std::nullopt};
-        if (first.from > 0) cut.kept = whole(held[first.shown]).first(first.from);
-        if (const QString rest = whole(held[last.shown]).sliced(last.to); !rest.isEmpty()) {
-            if (cut.kept) throw std::runtime_error("a key deleted from the middle of a part");
-            cut.kept = rest;
-        }
-        if (cut.kept && !partOf(held[first.shown]) && !partOf(held[last.shown])) {
-            throw std::runtime_error("a key deleted part of a line break");
-        }
-        return cut;
+        const auto [cutFrom, cutTo] = withWholePairs(text.text, from, from + deleted);
+        return editOf(held, text, cutFrom, cutTo, {});
     }
 
-    /// Deletes as the input does in the whole text, as one edit that an undo takes back.
-    void edit(const Cut& cut) {
-        if (cut.start == cut.end) return;
+    /// Edits as the input does in the whole text, as one edit that an undo takes back whole, together with taking
+    /// out the selection from `selectionStart` to `selectionEnd` first: at the end of the part that it replaces the
+    /// stand-ins for what is left, then the part out, then what it inserts after the stand-in on the left.
+    void editWhole(const Edit& edit, qsizetype selectionStart = 0, qsizetype selectionEnd = 0) {
+        if (edit.isNone() && selectionStart == selectionEnd) return;
         QTextCursor cursor(&documentOf(_reference));
-        cursor.setPosition(static_cast<int>(cut.end));
+        if (selectionStart == selectionEnd) {
+            cursor.setPosition(static_cast<int>(edit.end));
+        } else {
+            cursor.setPosition(static_cast<int>(selectionStart));
+            cursor.setPosition(static_cast<int>(selectionEnd), QTextCursor::KeepAnchor);
+        }
         cursor.beginEditBlock();
-        if (cut.kept) cursor.insertText(QString(standFor(*cut.kept)));
-        cursor.setPosition(static_cast<int>(cut.start));
-        cursor.setPosition(static_cast<int>(cut.end), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
+        cursor.setPosition(static_cast<int>(edit.end));
+        if (edit.left) insertShown(cursor, QString(standFor(*edit.left)));
+        if (edit.right) insertShown(cursor, QString(standFor(*edit.right)));
+        cursor.setPosition(static_cast<int>(edit.start));
+        cursor.setPosition(static_cast<int>(edit.end), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.setPosition(static_cast<int>(edit.start + (edit.left ? 1 : 0)));
+        insertShown(cursor, edit.inserted);
         cursor.endEditBlock();
     }
 
     /// Until the first edit, the input gives back exactly the text that was set. The bare editor takes back a paste
     /// at the very start with its caret at the start of the next line, or at the end, which is put right.
-    void followHistory(const Event& event, int countBefore, bool isPasteAtStart, std::optional<Carets> cut = {}) {
+    void followHistory(const Event& event, int countBefore, bool isPasteAtStart, std::optional<Carets> edit = {}) {
         const QString held = heldBy(_reference);
         const int count = documentOf(_reference).availableUndoSteps();
         const bool isUndo = event.kind == Event::Kind::Key && event.key == Qt::Key_Z && event.modifiers == CTRL;
@@ -585,23 +700,23 @@ private:
                                                (event.key == Qt::Key_Y && event.modifiers == CTRL));
         if (event.kind == Event::Kind::Set) {
             _pastesAtStart.clear();
-            _cuts.clear();
+            _edits.clear();
         } else if (isUndo) {
             if (count < countBefore && _pastesAtStart.contains(count)) _reference.setProperty("cursorPosition", 0);
-            if (const auto undone = _cuts.find(countBefore); count < countBefore && undone != _cuts.end()) {
+            if (const auto undone = _edits.find(countBefore); count < countBefore && undone != _edits.end()) {
                 _reference.setProperty("cursorPosition", static_cast<int>(undone->second.undone));
             }
         } else if (isRedo) {
-            if (const auto redone = _cuts.find(count); count > countBefore && redone != _cuts.end()) {
+            if (const auto redone = _edits.find(count); count > countBefore && redone != _edits.end()) {
                 _reference.setProperty("cursorPosition", static_cast<int>(redone->second.redone));
             }
         } else if (held != _held || count != countBefore) {
             // An edit ends what there was to redo.
             std::erase_if(_pastesAtStart, [countBefore](int at) { return at >= countBefore; });
             if (count != countBefore)
-                std::erase_if(_cuts, [countBefore](const auto& at) { return at.first > countBefore; });
+                std::erase_if(_edits, [countBefore](const auto& at) { return at.first > countBefore; });
             if (isPasteAtStart && count > countBefore) _pastesAtStart.insert(countBefore);
-            if (cut) _cuts[count] = *cut;
+            if (edit) _edits[count] = *edit;
         }
         if (event.kind != Event::Kind::Set && (held != _held || count != _count)) _pristine.reset();
         _held = held;
@@ -649,10 +764,12 @@ private:
     int _count = 0;
     /// The counts of edits to undo from which a paste at the start was made.
     std::set<int> _pastesAtStart;
-    /// The editor's own deletions, by the count of edits to undo after each: an undo leaves the caret where the key
-    /// was pressed, and a redo where it deleted, on the same side of a mark.
-    std::map<int, Carets> _cuts;
+    /// The reference's own edits in the whole text, by the count of edits to undo after each: an undo leaves the caret
+    /// where it was before the event, and a redo where the edit left it, on the same side of a mark.
+    std::map<int, Carets> _edits;
     QString _copied;
+    /// The formats that stand-ins have been given.
+    int _standInFormats = 0;
 };
 
 /// Random texts and events, of which the same seed makes the same.
