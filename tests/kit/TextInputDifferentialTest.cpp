@@ -1,12 +1,14 @@
 #include <QClipboard>
 #include <QQuickTextDocument>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <deque>
 #include <iostream>
 #include <numeric>
 #include <random>
@@ -24,7 +26,9 @@ namespace {
 // its kind in place of each line break. Both kinds of stand-in are single characters, which the editor moves over and
 // deletes as it does a "…" and a space, so after each event the input's whole text, caret and selection must be the
 // reference's, with each stand-in put back. Each stand-in has a character format of its own, as each mark of the input
-// has, so that the editor takes the same edits together into one step to undo.
+// has, so that the editor takes the same edits together into one step to undo. Where the input acts on the whole text
+// instead, for a key next to a "…" or a keyboard's range that reaches one, a second bare editor that holds the whole
+// text is given the same event, and what it does is brought back to the reference as the input edits its leaf.
 
 constexpr std::string_view ONE_LINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.NoWrap }";
 constexpr std::string_view MULTILINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap }";
@@ -33,6 +37,8 @@ constexpr qreal UNWRAPPED_WIDTH = 1'000'000;
 /// The kanji that stand for parts, which no text of the tests holds. All of them are in the app's font.
 constexpr char16_t FIRST_STAND_IN = 0x9F00;
 constexpr qsizetype STAND_INS = 0xF0;
+/// What an entry that is typed or composed may hold: all of it.
+constexpr qsizetype WHOLE = std::numeric_limits<qsizetype>::max();
 
 struct BreakStandIn {
     QChar shown;
@@ -70,6 +76,13 @@ std::pair<qsizetype, qsizetype> withWholePairs(QStringView text, qsizetype from,
         return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
     };
     return {cuts(from) ? from - 1 : from, cuts(to) ? to + 1 : to};
+}
+
+/// The part from `start` to `start + length` around `caret` of a text `size` long that a keyboard's replacement
+/// takes, as the editor takes it: from the caret where the start is outside the text, and nothing where the end is.
+std::pair<qsizetype, qsizetype> keyboardRange(qsizetype size, qsizetype caret, int start, int length) {
+    const qsizetype from = caret + start >= 0 && caret + start <= size ? caret + start : caret;
+    return {from, from + length <= size ? from + length : from};
 }
 
 qsizetype graphemes(const QString& text) {
@@ -110,21 +123,43 @@ void sendKey(QQuickItem& editor, Qt::Key key, Qt::KeyboardModifiers modifiers, c
 
 /// What the user does.
 struct Event {
-    enum class Kind { Key, Typed, Commit, Compose, Paste, Set };
+    enum class Kind { Key, Typed, Commit, Compose, Paste, Set, Replace, ComposeRegion, Select };
     Kind kind;
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers{};
     /// What is typed, committed, composed, pasted or set.
     QString text{};
+    /// Of a replacement or of a region composed anew, where it starts from the caret and how long it is; of a
+    /// selection, where it starts in the text and how far it reaches from there.
+    int start = 0;
+    int length = 0;
+    /// Where a commit leaves the caret in the text, where the keyboard says.
+    std::optional<int> caretAfter{};
 
     static Event press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Kind::Key, key, modifiers}; }
     /// An ASCII character, with its key.
     static Event typed(char character) {
         return {Kind::Typed, QTest::asciiToKey(character), {}, QString(QChar::fromLatin1(character))};
     }
-    /// From the input method, with nothing composed.
-    static Event commit(const QString& text) { return {Kind::Commit, {}, {}, text}; }
+    /// From the input method, with nothing composed. Android's commitText with a newCursorPosition other than 1
+    /// leaves the caret elsewhere.
+    static Event commit(const QString& text, std::optional<int> caretAfter = {}) {
+        return {Kind::Commit, {}, {}, text, 0, 0, caretAfter};
+    }
     static Event compose(const QString& text) { return {Kind::Compose, {}, {}, text}; }
+    /// A keyboard's commit in place of the characters from `start` to `start + length` around the caret: a
+    /// suggestion, a correction, or a deletion.
+    static Event replace(const QString& text, int start, int length) {
+        return {Kind::Replace, {}, {}, text, start, length};
+    }
+    /// A keyboard's deleteSurroundingText.
+    static Event deleteSurrounding(int before, int after) { return replace({}, -before, before + after); }
+    /// The keyboard takes the characters from `start` to `start + length` around the caret back into composing, as
+    /// it reads them: Android's setComposingRegion.
+    static Event composeRegion(int start, int length) { return {Kind::ComposeRegion, {}, {}, {}, start, length}; }
+    /// The keyboard selects from `start` to `start + length` in the text, or puts the caret at `start`: Android's
+    /// setSelection.
+    static Event select(int start, int length = 0) { return {Kind::Select, {}, {}, {}, start, length}; }
     static Event paste(const QString& text) { return {Kind::Paste, {}, {}, text}; }
     /// Code that sets the text.
     static Event set(const QString& text) { return {Kind::Set, {}, {}, text}; }
@@ -205,13 +240,25 @@ std::string describe(const Event& event) {
         case Event::Kind::Typed:
             return "E::typed('" + event.text.toStdString() + "')";
         case Event::Kind::Commit:
-            return "E::commit(" + quoted(event.text) + ")";
+            return "E::commit(" + quoted(event.text) +
+                   (event.caretAfter ? ", " + std::to_string(*event.caretAfter) : std::string()) + ")";
         case Event::Kind::Compose:
             return "E::compose(" + quoted(event.text) + ")";
         case Event::Kind::Paste:
             return "E::paste(" + quoted(event.text) + ")";
         case Event::Kind::Set:
             return "E::set(" + quoted(event.text) + ")";
+        case Event::Kind::Replace:
+            if (event.text.isEmpty() && event.start <= 0 && event.start + event.length >= 0) {
+                return "E::deleteSurrounding(" + std::to_string(-event.start) + ", " +
+                       std::to_string(event.start + event.length) + ")";
+            }
+            return "E::replace(" + quoted(event.text) + ", " + std::to_string(event.start) + ", " +
+                   std::to_string(event.length) + ")";
+        case Event::Kind::ComposeRegion:
+            return "E::composeRegion(" + std::to_string(event.start) + ", " + std::to_string(event.length) + ")";
+        case Event::Kind::Select:
+            return "E::select(" + std::to_string(event.start) + ", " + std::to_string(event.length) + ")";
     }
     return {};
 }
@@ -273,8 +320,22 @@ public:
     /// Stand-ins left to the marks that events make before the next text is set.
     qsizetype standInsLeft() const { return STAND_INS - std::ssize(_parts); }
     qsizetype caret() const { return property(_reference, "cursorPosition"); }
+    qsizetype selectionStart() const { return property(_reference, "selectionStart"); }
+    qsizetype selectionEnd() const { return property(_reference, "selectionEnd"); }
     qsizetype leafCaret() const { return property(_leaf, "cursorPosition"); }
-    QString composed() const { return _reference.property("preeditText").toString(); }
+    /// What is composed, as the input shows it.
+    QString composed() const { return shownByInput(_reference.property("preeditText").toString()); }
+    /// What the input shows, as a keyboard reads it.
+    QString shownText() const { return shownByInput(heldBy(_reference)); }
+    /// Where the reference holds a stand-in for a mark.
+    std::vector<qsizetype> marks() const {
+        const QString held = heldBy(_reference);
+        std::vector<qsizetype> marks;
+        for (qsizetype at = 0; at < held.size(); ++at) {
+            if (isStandIn(held[at])) marks.push_back(at);
+        }
+        return marks;
+    }
     /// What the input put on the clipboard last.
     const QString& copied() const { return _copied; }
 
@@ -292,7 +353,8 @@ public:
         if (traces) std::cerr << describe(event) << std::endl;
         std::optional<std::string> difference;
         const int countBefore = documentOf(_reference).availableUndoSteps();
-        const bool isPasteAtStart = event.kind == Event::Kind::Paste && property(_reference, "selectionEnd") == 0;
+        const bool isPasteAtStart =
+            (event.kind == Event::Kind::Paste || isLongCommit(event)) && property(_reference, "selectionEnd") == 0;
         std::optional<Carets> editCarets;
         switch (event.kind) {
             case Event::Kind::Key:
@@ -325,23 +387,14 @@ public:
                 _driver.settle();
                 sendKey(_reference, event.key, {}, event.keyText());
                 break;
-            case Event::Kind::Commit: {
-                QInputMethodEvent ours;
-                ours.setCommitString(event.text);
-                sendToInput(ours);
-                QInputMethodEvent reference;
-                reference.setCommitString(shown(accepted(event.text), std::numeric_limits<qsizetype>::max()));
-                QCoreApplication::sendEvent(&_reference, &reference);
+            case Event::Kind::Commit:
+                commit(event);
                 break;
-            }
             case Event::Kind::Compose: {
-                QTextCharFormat underlined;
-                underlined.setFontUnderline(true);
-                const QList<QInputMethodEvent::Attribute> format{
-                    {QInputMethodEvent::TextFormat, 0, static_cast<int>(event.text.size()), underlined}};
-                QInputMethodEvent ours(event.text, format);
+                QInputMethodEvent ours(event.text, {underlined(event.text.size())});
                 sendToInput(ours);
-                QInputMethodEvent reference(event.text, format);
+                const QString held = _region ? restored(event.text) : event.text;
+                QInputMethodEvent reference(held, {underlined(held.size())});
                 QCoreApplication::sendEvent(&_reference, &reference);
                 break;
             }
@@ -351,7 +404,18 @@ public:
             case Event::Kind::Set:
                 set(event.text);
                 break;
+            case Event::Kind::Replace:
+                editCarets = replace(event);
+                break;
+            case Event::Kind::ComposeRegion:
+                composeRegion(event);
+                break;
+            case Event::Kind::Select:
+                select(event);
+                break;
         }
+        // A word taken back into composing keeps its stand-ins until it is committed or given up.
+        if (!isComposing()) _region.reset();
         followHistory(event, countBefore, isPasteAtStart, editCarets);
         if (difference) return difference;
         return this->difference();
@@ -509,10 +573,14 @@ private:
     /// What the input shows for a character of the reference.
     QChar shownByInput(QChar c) const {
         if (partOf(c)) return u'…';
-        if (!_isMultiline && std::ranges::find(BREAK_STAND_INS, c, &BreakStandIn::shown) != BREAK_STAND_INS.end()) {
-            return u' ';
-        }
+        if (isStandIn(c)) return u' ';
         return c;
+    }
+    QString shownByInput(QString held) const {
+        for (QChar& c : held) {
+            c = shownByInput(c);
+        }
+        return held;
     }
 
     void set(const QString& text) {
@@ -575,6 +643,190 @@ private:
         return "the clipboard holds " + parting(_copied, expected);
     }
 
+    static QInputMethodEvent::Attribute underlined(qsizetype length) {
+        QTextCharFormat format;
+        format.setFontUnderline(true);
+        return {QInputMethodEvent::TextFormat, 0, static_cast<int>(length), format};
+    }
+
+    qsizetype selectedLength() const { return selectionEnd() - selectionStart(); }
+    /// Whether a "…" stands for more than one code unit, where a keyboard's range acts on the whole text.
+    bool standsForMore(QChar c) const {
+        const QString* part = partOf(c);
+        return part && part->size() > 1;
+    }
+
+    /// Whether a commit enters as a paste does: longer than the room that is left, and than what a paste enters at
+    /// least.
+    bool isLongCommit(const Event& event) const {
+        if (event.kind != Event::Kind::Commit) return false;
+        const QString text = accepted(event.text);
+        const qsizetype length = (_isMultiline ? withLineFeeds(text) : text).size();
+        return length > _room - (shownLength() - selectedLength()) && length > TextEditor::LEAST_PASTED;
+    }
+
+    /// Where a Selection attribute starts for `position`: the editor reads it from the start of the paragraph that
+    /// the caret is in once the event has entered `entered` at `at`.
+    int selectionAttributeStart(qsizetype position, qsizetype at, const QString& entered) const {
+        const qsizetype lastBreak = entered.lastIndexOf('\n');
+        const qsizetype paragraph =
+            lastBreak >= 0 ? at + lastBreak + 1 : documentOf(_reference).findBlock(static_cast<int>(at)).position();
+        return static_cast<int>(position - paragraph);
+    }
+
+    /// What the reference composes or commits for a word that the keyboard composes or commits in place of one that it
+    /// took back into composing: each stand-in comes back where the two words share their start or their end.
+    QString restored(const QString& word) const {
+        const QString& taken = _region->shown;
+        const qsizetype shorter = std::min(taken.size(), word.size());
+        qsizetype start = 0;
+        while (start < shorter && taken[start] == word[start]) {
+            ++start;
+        }
+        qsizetype end = 0;
+        while (end < shorter - start && taken[taken.size() - 1 - end] == word[word.size() - 1 - end]) {
+            ++end;
+        }
+        QString held = word;
+        for (qsizetype at = 0; at < start; ++at) {
+            held[at] = _region->held[at];
+        }
+        for (qsizetype at = 1; at <= end; ++at) {
+            held[held.size() - at] = _region->held[taken.size() - at];
+        }
+        return held;
+    }
+
+    /// Gives the reference an input method's event that enters its commit string at `at`, each stand-in in it with a
+    /// format of its own, given in the same edit.
+    void sendEntering(QInputMethodEvent& event, qsizetype at) {
+        const QString entered = event.commitString();
+        if (std::ranges::none_of(entered, [this](QChar c) { return isStandIn(c); })) {
+            QCoreApplication::sendEvent(&_reference, &event);
+            return;
+        }
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(caret()));
+        cursor.beginEditBlock();
+        QCoreApplication::sendEvent(&_reference, &event);
+        formatStandIns(cursor, at, entered);
+        cursor.endEditBlock();
+    }
+
+    /// A commit: as a paste where it is long, and otherwise as the editor commits, with the stand-ins of a word taken
+    /// back into composing that stay.
+    void commit(const Event& event) {
+        const bool isLong = isLongCommit(event);
+        const qsizetype at = selectionStart();
+        const QString entered =
+            isLong ? QString() : shown(_region ? restored(accepted(event.text)) : accepted(event.text), WHOLE);
+        QList<QInputMethodEvent::Attribute> attributes;
+        if (event.caretAfter) {
+            attributes.push_back(
+                {QInputMethodEvent::Selection, selectionAttributeStart(*event.caretAfter, at, entered), 0, {}});
+        }
+        QInputMethodEvent ours({}, attributes);
+        ours.setCommitString(event.text);
+        sendToInput(ours);
+        if (isLong) {
+            if (isComposing()) {
+                QInputMethodEvent drop;
+                QCoreApplication::sendEvent(&_reference, &drop);
+            }
+            enterAsPasted(event.text);
+            return;
+        }
+        QInputMethodEvent reference({}, attributes);
+        reference.setCommitString(entered);
+        sendEntering(reference, at);
+    }
+
+    /// A keyboard's commit in place of a range around the caret, once the selection is taken out: as the editor
+    /// takes it, but where the range or the caret touches a "…" that stands for more than one code unit, as a bare
+    /// editor takes it that holds the whole text. Gives where the caret goes after an undo and a redo of an edit of
+    /// the reference's own.
+    std::optional<Carets> replace(const Event& event) {
+        const qsizetype caretBefore = caret();
+        const qsizetype selectionStart = this->selectionStart();
+        const qsizetype selectionEnd = this->selectionEnd();
+        const QString held = heldBy(_reference);
+        const QString rest = held.first(selectionStart) + held.sliced(selectionEnd);
+        const auto [from, to] = keyboardRange(rest.size(), selectionStart, event.start, event.length);
+        const auto [start, end] = withWholePairs(rest, from, to);
+        const QString entered = shown(accepted(event.text), WHOLE);
+        QInputMethodEvent ours;
+        ours.setCommitString(event.text, event.start, event.length);
+        sendToInput(ours);
+        const qsizetype spanStart = std::min(start, selectionStart);
+        const qsizetype spanEnd = std::max(end, selectionStart);
+        if (std::none_of(rest.begin() + spanStart, rest.begin() + spanEnd,
+                         [this](QChar c) { return standsForMore(c); })) {
+            QInputMethodEvent reference;
+            if (start == from && end == to) {
+                reference.setCommitString(entered, event.start, event.length);
+            } else {
+                reference.setCommitString(entered, static_cast<int>(start - selectionStart),
+                                          static_cast<int>(end - start));
+            }
+            sendEntering(reference, start);
+            return std::nullopt;
+        }
+        // The same event for a bare editor that holds the whole text, with its caret at the same place.
+        const WholeText text = wholeText(rest);
+        QString wholeEntered = entered;
+        std::ranges::replace_if(
+            wholeEntered, [this](QChar c) { return isStandIn(c); }, u' ');
+        const qsizetype wholeCaret = text.placeOf(selectionStart);
+        _scratch.setProperty("text", text.text);
+        _scratch.setProperty("cursorPosition", static_cast<int>(wholeCaret));
+        QInputMethodEvent scratch;
+        scratch.setCommitString(wholeEntered, event.start, event.length);
+        QCoreApplication::sendEvent(&_scratch, &scratch);
+        const auto [wholeFrom, wholeTo] = keyboardRange(text.text.size(), wholeCaret, event.start, event.length);
+        if (heldBy(_scratch) != text.text.first(wholeFrom) + wholeEntered + text.text.sliced(wholeTo)) {
+            throw std::runtime_error("the bare editor replaced another part");
+        }
+        const auto [cutFrom, cutTo] = withWholePairs(text.text, wholeFrom, wholeTo);
+        const Edit edit = editOf(rest, text, cutFrom, cutTo, entered);
+        if (isComposing()) {
+            QInputMethodEvent drop;
+            QCoreApplication::sendEvent(&_reference, &drop);
+        }
+        editWhole(edit, selectionStart, selectionEnd);
+        if (wholeText(heldBy(_reference)).text != text.text.first(cutFrom) + wholeEntered + text.text.sliced(cutTo)) {
+            throw std::runtime_error("the reference holds another whole text than the bare editor");
+        }
+        // Where the whole text is left as it was, so is the caret.
+        if (edit.isNone()) return std::nullopt;
+        const qsizetype after = edit.start + (edit.left ? 1 : 0) + edit.inserted.size();
+        _reference.setProperty("cursorPosition", static_cast<int>(after));
+        return Carets{caretBefore, after};
+    }
+
+    /// The keyboard takes the characters of a range around the caret back into composing, as the input shows them.
+    void composeRegion(const Event& event) {
+        const qsizetype from = caret() + event.start;
+        const QString shown = heldBy(_leaf).mid(from, event.length);
+        const QString held = heldBy(_reference).mid(from, event.length);
+        QInputMethodEvent ours(shown, {underlined(shown.size())});
+        ours.setCommitString({}, event.start, event.length);
+        sendToInput(ours);
+        QInputMethodEvent reference(held, {underlined(held.size())});
+        reference.setCommitString({}, event.start, event.length);
+        QCoreApplication::sendEvent(&_reference, &reference);
+        _region = Region{shown, held};
+    }
+
+    void select(const Event& event) {
+        const qsizetype paragraph = documentOf(_reference).findBlock(static_cast<int>(caret())).position();
+        const QList<QInputMethodEvent::Attribute> attributes{
+            {QInputMethodEvent::Selection, static_cast<int>(event.start - paragraph), event.length, {}}};
+        QInputMethodEvent ours({}, attributes);
+        sendToInput(ours);
+        QInputMethodEvent reference({}, attributes);
+        QCoreApplication::sendEvent(&_reference, &reference);
+    }
+
     /// The whole text of `held`, as a bare editor holds it to edit in it.
     WholeText wholeText(const QString& held) const {
         WholeText text;
@@ -598,8 +850,10 @@ private:
         const std::vector<Source>& sources = text.sources;
         if (from == to) {
             const qsizetype at = from < std::ssize(sources) ? sources[from].shown : held.size();
-            // Strictly inside what a "…" stands for, which it splits in two.
-            if (from == std::ssize(sources) || sources[from].from == 0) return {at, at, {}, {}, inserted};
+            // Strictly inside what a "…" stands for, which it splits in two around what it inserts.
+            if (from == std::ssize(sources) || sources[from].from == 0 || inserted.isEmpty()) {
+                return {at, at, {}, {}, inserted};
+            }
             const QString part = whole(held[at]);
             return {at, at + 1, part.first(sources[from].from), part.sliced(sources[from].from), inserted};
         }
@@ -731,19 +985,20 @@ private:
 
     std::optional<std::string> difference() const {
         const QString held = heldBy(_reference);
-        QString shownText = held;
-        for (QChar& c : shownText) {
-            c = shownByInput(c);
+        if (const QString ours = heldBy(_leaf), shown = shownByInput(held); ours != shown) {
+            return "it shows " + parting(ours, shown);
         }
-        if (const QString ours = heldBy(_leaf); ours != shownText) return "it shows " + parting(ours, shownText);
         const QString expected = _pristine ? *_pristine : whole(held);
         if (_input.text() != expected) return "its text is " + parting(_input.text(), expected);
-        for (const char* name : {"cursorPosition", "selectionStart", "selectionEnd", "preeditText"}) {
+        for (const char* name : {"cursorPosition", "selectionStart", "selectionEnd"}) {
             if (_leaf.property(name) != _reference.property(name)) {
                 return QString("its %1 is %2, not %3")
                     .arg(name, _leaf.property(name).toString(), _reference.property(name).toString())
                     .toStdString();
             }
+        }
+        if (const QString ours = _leaf.property("preeditText").toString(); ours != composed()) {
+            return "it composes " + quoted(ours) + ", not " + quoted(composed());
         }
         return std::nullopt;
     }
@@ -758,6 +1013,12 @@ private:
     QQuickItem& _scratch;
     /// What each stand-in stands for, by its place from FIRST_STAND_IN on.
     std::vector<QString> _parts;
+    /// A word taken back into composing: as the input shows it, and as the reference holds it.
+    struct Region {
+        QString shown;
+        QString held;
+    };
+    std::optional<Region> _region;
     /// The text that was set, until the first edit.
     std::optional<QString> _pristine;
     QString _held;
@@ -824,7 +1085,16 @@ public:
     }
 
     Event next(const Differential& input) {
-        if (input.standInsLeft() < 10) return E::set(text(900));
+        if (input.standInsLeft() < 10) {
+            _queued.clear();
+            return E::set(text(900));
+        }
+        // The rest of a keyboard's calls that go together.
+        if (!_queued.empty()) {
+            Event event = std::move(_queued.front());
+            _queued.pop_front();
+            return event;
+        }
         if (input.isComposing()) return whileComposing(input);
         // A key that deletes matters most next to a mark: at the end of a runaway text, and after a paste. Its
         // other side is a step to the left.
@@ -890,6 +1160,16 @@ private:
                  const std::array lengths{qsizetype{900}, input.room(), input.room() + 1, qsizetype{5'000}};
                  return E::set(r.textToSet(lengths[r.below(lengths.size())], input.room()));
              }},
+            // A phone keyboard's calls, most of them at or around a mark.
+            {8, [](RandomEvents& r, const Differential& input) { return r.keyboardDeletion(input); }},
+            {5, [](RandomEvents& r, const Differential& input) { return r.keyboardReplacement(input); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.suggestion(input); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.beyondText(input); }},
+            {3, [](RandomEvents& r, const Differential& input) { return r.composingRegion(input); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.selectionAcrossMark(input); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.commitMovingCaret(input); }},
+            {1, [](RandomEvents& r, const Differential&) { return E::commit(r.text(r.pick(LONG_COMMITS))); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.undoneInsideKey(input); }},
         };
         static const int TOTAL = std::accumulate(EVENTS.begin(), EVENTS.end(), 0,
                                                  [](int sum, const auto& event) { return sum + event.first; });
@@ -902,6 +1182,9 @@ private:
     }
 
     static inline const std::vector<QString> KANA{"か", "な", "あ", "き", "ん"};
+    /// What a keyboard enters in place of a range.
+    static inline const std::vector<QString> REPLACING{"", "X", "あい", "…", "𠮷", "🇯🇵", "e\u0301", "\u2028"};
+    static constexpr std::array<qsizetype, 3> LONG_COMMITS{100, 1'000, 100'000};
 
     int below(std::size_t count) { return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(_random); }
     template <class T>
@@ -911,7 +1194,7 @@ private:
 
     Event whileComposing(const Differential& input) {
         const QString composed = input.composed();
-        switch (below(10)) {
+        switch (below(11)) {
             case 0:
             case 1:
             case 2:
@@ -919,20 +1202,132 @@ private:
             case 3:
             case 4:
             case 5:
-            case 6:
                 return deletion();
+            case 6:
             case 7:
-            case 8:
                 return E::commit(composed);
+            case 8:
+                return E::commit(changed(composed));
+            case 9:
+                return E::deleteSurrounding(below(3), below(3));
             default:
                 return E::commit({});
         }
     }
-    QString committed(const Differential& input) {
-        static const std::vector<QString> COMMITTED{"あい", "賃貸", "…", "𠮷", "🇯🇵", "e\u0301", "、", "かな"};
+    /// A word being composed as the keyboard changes it before it commits it: at its end, at its start, or inside.
+    QString changed(const QString& composed) {
+        const QString kana = pick(KANA);
+        qsizetype middle = composed.size() / 2;
+        if (middle > 0 && composed[middle].isLowSurrogate()) --middle;
+        switch (below(3)) {
+            case 0:
+                return composed + kana;
+            case 1:
+                return kana + composed;
+            default:
+                return composed.first(middle) + kana + composed.sliced(middle);
+        }
+    }
+    QString committed(const Differential&) {
+        // A Prepend character and a regional indicator join with what follows them.
+        static const std::vector<QString> COMMITTED{"あい",    "賃貸", "…",    "𠮷",      "🇯🇵",
+                                                    "e\u0301", "、",   "かな", "\u0600x", "🇯"};
         static const std::vector<QString> BREAKS{"\n", "\u2028", "\u2029", "x\r\ny"};
-        if (below(8) == 0) return input.isMultiline() ? QString("\n") : pick(BREAKS);
+        if (below(8) == 0) return pick(BREAKS);
         return pick(COMMITTED);
+    }
+
+    // A phone keyboard's calls. Most are made where the keyboard has put the caret first, at or around a mark.
+
+    /// Where the caret stays whole pairs of halves.
+    static qsizetype between(const QString& shown, qsizetype at) {
+        return at > 0 && at < shown.size() && shown[at].isLowSurrogate() ? at - 1 : at;
+    }
+    /// At a mark, just after it, or a few characters before or after it; anywhere in a text without marks.
+    qsizetype nearMark(const Differential& input) {
+        const std::vector<qsizetype> marks = input.marks();
+        const qsizetype length = input.shownLength();
+        if (marks.empty()) return between(input.shownText(), below(length + 1));
+        return between(input.shownText(), std::clamp<qsizetype>(pick(marks) + below(6) - 2, 0, length));
+    }
+    /// A range from a mark or a little before it to just after it or a little further.
+    std::pair<qsizetype, qsizetype> acrossMark(const Differential& input) {
+        const std::vector<qsizetype> marks = input.marks();
+        const QString shown = input.shownText();
+        const qsizetype mark = marks.empty() ? below(shown.size() + 1) : pick(marks);
+        const qsizetype from = between(shown, std::max<qsizetype>(mark - below(3), 0));
+        const qsizetype to = std::min<qsizetype>(mark + 1 + below(3), shown.size());
+        return {from, to < shown.size() && shown[to].isLowSurrogate() ? to + 1 : to};
+    }
+    /// The call once the keyboard has put the caret at `caret`.
+    Event at(qsizetype caret, Event call) {
+        _queued.push_back(std::move(call));
+        return E::select(static_cast<int>(caret));
+    }
+
+    /// deleteSurroundingText, now and then where the caret or a selection is already.
+    Event keyboardDeletion(const Differential& input) {
+        Event call = E::deleteSurrounding(below(4), below(4));
+        return below(4) == 0 ? call : at(nearMark(input), std::move(call));
+    }
+    Event keyboardReplacement(const Differential& input) {
+        return at(nearMark(input), E::replace(pick(REPLACING), below(5) - 3, below(5)));
+    }
+    /// A suggestion in place of the word before the caret, which the keyboard reads up to a space.
+    Event suggestion(const Differential& input) {
+        const QString shown = input.shownText();
+        const qsizetype caret = below(2) ? nearMark(input) : input.caret();
+        qsizetype from = caret;
+        while (from > 0 && caret - from < 20 && !shown[from - 1].isSpace()) {
+            --from;
+        }
+        from = between(shown, from);
+        const QString word = shown.sliced(from, caret - from);
+        const std::array suggestions{word + "s", word.toUpper(), QString("住宅")};
+        return at(caret, E::replace(pick(suggestions), static_cast<int>(from - caret), static_cast<int>(caret - from)));
+    }
+    /// A replacement that starts before the text, or ends after it, which the editor takes in its own way.
+    Event beyondText(const Differential& input) {
+        const qsizetype caret = input.selectionStart();
+        const qsizetype rest = input.shownLength() - input.selectionEnd();
+        if (below(2)) return E::replace(pick(REPLACING), static_cast<int>(-caret - 1 - below(3)), below(3));
+        const int start = -below(std::min<qsizetype>(caret, 3) + 1);
+        return E::replace(pick(REPLACING), start, static_cast<int>(rest - start + 1 + below(3)));
+    }
+    /// A word taken back into composing across a mark, with the caret in it, which the keyboard then commits as it
+    /// was or changed.
+    Event composingRegion(const Differential& input) {
+        const auto [from, to] = acrossMark(input);
+        const qsizetype caret = between(input.shownText(), from + below(to - from + 1));
+        return at(caret, E::composeRegion(static_cast<int>(from - caret), static_cast<int>(to - from)));
+    }
+    /// The keyboard selects across a mark, and commits in place of the selection.
+    Event selectionAcrossMark(const Differential& input) {
+        const auto [from, to] = acrossMark(input);
+        _queued.push_back(E::commit(committed(input)));
+        return below(2) ? E::select(static_cast<int>(from), static_cast<int>(to - from))
+                        : E::select(static_cast<int>(to), static_cast<int>(from - to));
+    }
+    /// A commit that leaves the caret anywhere in the text.
+    Event commitMovingCaret(const Differential& input) {
+        static const std::vector<QString> COMMITTED{"あい", "x", "…", "𠮷"};
+        const QString text = pick(COMMITTED);
+        const QString shown = input.shownText();
+        const QString after = shown.first(input.selectionStart()) + text + shown.sliced(input.selectionEnd());
+        return E::commit(text, static_cast<int>(between(after, below(after.size() + 1))));
+    }
+    /// A key typed over a selection that holds a mark while composing, which the editor records as two steps, undone
+    /// and redone one step at a time.
+    Event undoneInsideKey(const Differential& input) {
+        const auto [from, to] = acrossMark(input);
+        const QString kana = pick(KANA);
+        const Event undo = E::press(Qt::Key_Z, CTRL);
+        const Event redo = E::press(Qt::Key_Z, CTRL | SHIFT);
+        _queued.insert(_queued.end(), {E::compose(kana), E::commit(kana), undo});
+        const std::array<std::vector<Event>, 3> afterwards{{{redo}, {undo, redo}, {undo, redo, redo}}};
+        const std::vector<Event>& steps = afterwards[below(afterwards.size())];
+        _queued.insert(_queued.end(), steps.begin(), steps.end());
+        return E::select(static_cast<int>(from), static_cast<int>(to - from));
     }
     Event deletion() {
         return E::press(below(2) ? Qt::Key_Backspace : Qt::Key_Delete, below(2) ? CTRL : Qt::NoModifier);
@@ -951,6 +1346,7 @@ private:
     }
 
     std::mt19937 _random;
+    std::deque<Event> _queued;
     bool _isNextToMark = false;
     bool _hasSelectedMark = false;
 };
