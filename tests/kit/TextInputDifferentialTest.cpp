@@ -356,6 +356,7 @@ public:
         const bool isPasteAtStart =
             (event.kind == Event::Kind::Paste || isLongCommit(event)) && property(_reference, "selectionEnd") == 0;
         std::optional<Carets> editCarets;
+        if (!isLineMove(event)) _followsLeafUpAndDown = false;
         switch (event.kind) {
             case Event::Kind::Key:
                 if (event.isCopy()) {
@@ -365,17 +366,21 @@ public:
                     editWhole(*cut);
                     editCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + cut->kept()}
                                                                 : Carets{cut->start, cut->start};
-                } else if (isLineMove(event) && caretX(_leaf) != caretX(_reference) &&
-                           _reference.property("preeditText").toString().isEmpty()) {
+                } else if (isLineMove(event) && !isComposing()) {
                     // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
-                    // find the same place on another line, which is the editor's own doing and none of the input's.
+                    // find the same place on another line from beside one, nor while the caret goes on up and down
+                    // from there, which is the editor's own doing and none of the input's.
+                    _followsLeafUpAndDown = _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference);
                     _driver.pressKey(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
-                    QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionStart")),
-                                              Q_ARG(int, property(_leaf, "selectionEnd")));
-                    if (property(_leaf, "cursorPosition") != property(_reference, "cursorPosition")) {
-                        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionEnd")),
-                                                  Q_ARG(int, property(_leaf, "selectionStart")));
+                    if (_followsLeafUpAndDown) {
+                        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionStart")),
+                                                  Q_ARG(int, property(_leaf, "selectionEnd")));
+                        if (leafCaret() != caret()) {
+                            QMetaObject::invokeMethod(&_reference, "select",
+                                                      Q_ARG(int, property(_leaf, "selectionEnd")),
+                                                      Q_ARG(int, property(_leaf, "selectionStart")));
+                        }
                     }
                 } else {
                     _driver.pressKey(event.key, event.modifiers);
@@ -1029,6 +1034,8 @@ private:
     /// where it was before the event, and a redo where the edit left it, on the same side of a mark.
     std::map<int, Carets> _edits;
     QString _copied;
+    /// Whether the reference is put where the input's caret goes up or down, having lost the place to go from.
+    bool _followsLeafUpAndDown = false;
     /// The formats that stand-ins have been given.
     int _standInFormats = 0;
 };
