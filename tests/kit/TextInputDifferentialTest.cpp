@@ -1126,7 +1126,7 @@ private:
         static const std::vector<std::pair<int, std::function<Event(RandomEvents&, const Differential&)>>> EVENTS{
             {12,
              [](RandomEvents& r, const Differential&) { return E::typed(r.pick(std::string("aaeinostu   .-1A"))); }},
-            {6, [](RandomEvents& r, const Differential& input) { return E::commit(r.committed(input)); }},
+            {6, [](RandomEvents& r, const Differential&) { return E::commit(r.committed()); }},
             {16, [](RandomEvents& r, const Differential&) { return r.deletion(); }},
             {10,
              [](RandomEvents& r, const Differential&) {
@@ -1235,10 +1235,10 @@ private:
                 return composed.first(middle) + kana + composed.sliced(middle);
         }
     }
-    QString committed(const Differential&) {
+    QString committed() {
         // A Prepend character and a regional indicator join with what follows them.
-        static const std::vector<QString> COMMITTED{"あい",    "賃貸", "…",    "𠮷",      "🇯🇵",
-                                                    "e\u0301", "、",   "かな", "\u0600x", "🇯"};
+        static const std::vector<QString> COMMITTED{"あい",    "賃貸", "…",    "𠮷",     "🇯🇵",
+                                                    "e\u0301", "、",   "かな", "\u0600", "🇯"};
         static const std::vector<QString> BREAKS{"\n", "\u2028", "\u2029", "x\r\ny"};
         if (below(8) == 0) return pick(BREAKS);
         return pick(COMMITTED);
@@ -1311,7 +1311,7 @@ private:
     /// The keyboard selects across a mark, and commits in place of the selection.
     Event selectionAcrossMark(const Differential& input) {
         const auto [from, to] = acrossMark(input);
-        _queued.push_back(E::commit(committed(input)));
+        _queued.push_back(E::commit(committed()));
         return below(2) ? E::select(static_cast<int>(from), static_cast<int>(to - from))
                         : E::select(static_cast<int>(to), static_cast<int>(from - to));
     }
