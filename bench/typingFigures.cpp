@@ -23,6 +23,10 @@ const QString NAME(REGISTERED_LENGTH, u'名');
 const QString ADDRESS = QString("Midori 1-2 ").repeated(REGISTERED_LENGTH / 11);
 const QString PASTED_NAME(PASTED_LENGTH, u'貼');
 const QString PASTED_ADDRESS = QString("Wakaba 3-4 ").repeated(PASTED_LENGTH / 11);
+/// What a keyboard commits at once.
+const QString COMMITTED(PASTED_LENGTH, u'送');
+/// As many as come of a key that a user holds down for some twenty seconds.
+constexpr int HELD_KEYS = 500;
 
 constexpr qsizetype NOTE_LENGTH = 10'000;
 constexpr qsizetype LONG_NOTE_LENGTH = 1'000'000;
@@ -57,15 +61,20 @@ void openRunawayRegistration(TimedApp& app, Applicant& user) {
     }
 }
 
-/// From the press of a key at the start of what has the focus until its frame is on the display.
-Seconds keyAtStartToFrame(TimedApp& app, bool isMultiline) {
-    app.pressKey(Qt::Key_Home, isMultiline ? Qt::ControlModifier : Qt::NoModifier);
+/// From the press of a key where `move` puts the caret in what has the focus until its frame is on the display.
+Seconds keyToFrameAfter(TimedApp& app, Qt::Key move, Qt::KeyboardModifiers modifiers = {}) {
+    app.pressKey(move, modifiers);
     app.drawFrame();
     const Stopwatch watch;
     QTest::keyClick(&app.window, Qt::Key_X);
     app.settle();
     app.drawFrame();
     return watch.elapsed();
+}
+
+/// The same at the start of what has the focus.
+Seconds keyAtStartToFrame(TimedApp& app, bool isMultiline) {
+    return keyToFrameAfter(app, Qt::Key_Home, isMultiline ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 /// From the press of a key at the start of the input until its frame is on the display.
@@ -92,6 +101,70 @@ Figures runawayFigures(TimedApp& app, Applicant& user) {
     return {{"a key at the start of a name of a million characters, to its frame", inName, "a frame at 60 Hz", FRAME_MS,
              "ms", 1},
             {"the same in an address of several lines", inAddress, "a frame at 60 Hz", FRAME_MS, "ms", 1}};
+}
+
+/// What this process holds in memory, as the system counts it against the app.
+double megabytesNow() {
+    return megabytesOf(QCoreApplication::applicationPid(), "VmRSS");
+}
+
+/// The memory before and after a user holds `key` down in the input holding `text`, with the caret where `toMark`
+/// puts it, each key drawn before the next comes. What is left of the text is to be `left`; then the input holds `text`
+/// again.
+std::pair<double, double> memoryAroundHeldKey(TimedApp& app, TextInput& input, const QString& text,
+                                              const std::function<void()>& toMark, Qt::Key key, const QString& left) {
+    input.setText(text);
+    app.tap(input);
+    toMark();
+    app.drawFrame();
+    const double before = megabytesNow();
+    for (int pressed = 0; pressed < HELD_KEYS; ++pressed) {
+        app.pressKey(key);
+        app.drawFrame();
+    }
+    const double after = megabytesNow();
+    if (input.text() != left) throw std::runtime_error("The held key did not delete where it was held");
+    // What the keys left to undo goes, so that the next figure starts from the same memory.
+    input.setText(text);
+    return {before, after};
+}
+
+/// Keys held down next to the "…" of a name and of an address of a million characters, and a key after a keyboard's
+/// commit of a megabyte at the end of the name.
+Figures heldKeyFigures(TimedApp& app, Applicant& user) {
+    TextInput& name = *user.controls<TextInput>("氏名").at(0);
+    TextInput& address = *user.controls<TextInput>("｜住所｜").at(0);
+    const auto [nameBefore, nameAfter] = memoryAroundHeldKey(
+        app, name, PASTED_NAME, [&] { app.pressKey(Qt::Key_End); }, Qt::Key_Backspace, PASTED_NAME.chopped(HELD_KEYS));
+    constexpr qsizetype SHOWN = TextEditor::MULTILINE_ROOM;
+    const auto [addressBefore, addressAfter] = memoryAroundHeldKey(
+        app, address, PASTED_ADDRESS,
+        [&] {
+            app.pressKey(Qt::Key_End, Qt::ControlModifier);
+            app.pressKey(Qt::Key_Left);
+        },
+        Qt::Key_Delete, PASTED_ADDRESS.first(SHOWN) + PASTED_ADDRESS.sliced(SHOWN + HELD_KEYS));
+
+    app.tap(name);
+    app.pressKey(Qt::Key_End);
+    QInputMethodEvent commit;
+    commit.setCommitString(COMMITTED);
+    QCoreApplication::sendEvent(app.window.focusObject(), &commit);
+    app.settle();
+    int keys = 0;
+    const auto [afterCommit] = compareTimes([&] {
+        ++keys;
+        return keyToFrameAfter(app, Qt::Key_End);
+    });
+    if (name.text() != PASTED_NAME + COMMITTED + QString(keys, 'x')) {
+        throw std::runtime_error("The keys did not land where they were typed");
+    }
+    return {{"memory after 500 Backspaces at the end of a name of a million characters", nameAfter,
+             "the same with no key", nameBefore, "MB", 1.05},
+            {"the same with 500 Deletes before the hidden rest of an address of several lines", addressAfter,
+             "the same with no key", addressBefore, "MB", 1.05},
+            {"a key after a keyboard's commit of a megabyte at the end of a name, to its frame", afterCommit,
+             "a frame at 60 Hz", FRAME_MS, "ms", 1}};
 }
 
 /// Leaves the form of the personal information for the application form of a unit, through a notification of it.
@@ -201,6 +274,7 @@ Figures typingFigures() {
     app.launch();
     Applicant user(app);
     Figures figures = runawayFigures(app, user);
+    std::ranges::move(heldKeyFigures(app, user), std::back_inserter(figures));
     std::ranges::move(notesFigures(app), std::back_inserter(figures));
     return figures;
 }

@@ -87,7 +87,8 @@ TEST_F(TextInputTest, GivesBackExactlyWhatWasTypedOrSet) {
     for (TextInput* input : {line, lines}) {
         for (const QString text : {"山田 taro+1@例.jp", "<b>a&amp;b</b>", " 𠮷\u00A0\u2028　"}) {
             type(*input, text);
-            EXPECT_EQ(input->text(), text);
+            // Several lines write every line break that is entered as their own.
+            EXPECT_EQ(input->text(), input == lines ? QString(text).replace(u'\u2028', u'\n') : text);
         }
         const QString longText = QString("長い ").repeated(11'000);
         input->setText(longText);
@@ -616,6 +617,43 @@ TEST_F(TextInputTest, TextBeingComposedIsKeptHoweverTheFocusLeaves) {
     EXPECT_EQ(read, "はな");
 }
 
+TEST_F(TextInputTest, ARunOfDeletionsNextToTheMarkIsTakenBackInOneStep) {
+    const auto deleteAround = [&](int from, int length) { replaceAround({}, from, length); };
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const QString rest = "後" + QString(5'000, u'間') + "終";
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        const auto times = [](int count, const std::function<void()>& edit) {
+            for (int i = 0; i < count; ++i) {
+                edit();
+            }
+        };
+        const auto backspace = [&] { pressKey(Qt::Key_Backspace); };
+        // As a bare editor takes back a held Backspace in one step, and the "…" holds no more for each key.
+        expectEdits(
+            *input, head + rest,
+            {{"three Backspaces after the mark, undone", [&] { toEnd(), times(3, backspace), undo(); }, head + rest},
+             {"three Backspaces, undone, redone, and one more undone with them",
+              [&] { toEnd(), times(3, backspace), undo(), redo(), backspace(), undo(); }, head + rest},
+             {"three Backspaces, undone, redone, one more, undone and redone",
+              [&] { toEnd(), times(3, backspace), undo(), redo(), backspace(), undo(), redo(); },
+              head + rest.chopped(4)},
+             {"three Deletes before the mark, undone",
+              [&] { toEnd(), pressKey(Qt::Key_Left), times(3, [&] { pressKey(Qt::Key_Delete); }), undo(); },
+              head + rest},
+             {"three Ctrl+Backspaces after the mark, undone",
+              [&] { toEnd(), times(3, [&] { pressKey(Qt::Key_Backspace, Qt::ControlModifier); }), undo(); },
+              head + rest},
+             {"three deletions of a keyboard's after the mark, undone",
+              [&] { toEnd(), times(3, [&] { deleteAround(-1, 1); }), undo(); }, head + rest},
+             {"a Backspace, a key and two Backspaces after the mark, undone",
+              [&] { toEnd(), backspace(), type("x"), times(2, backspace), undo(); }, head + rest.chopped(1)},
+             {"a Backspace and a Delete on either side of the mark, undone",
+              [&] { toEnd(), backspace(), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete), undo(); },
+              head + rest.chopped(1)}});
+    }
+}
+
 TEST_F(TextInputTest, ADeletionNextToTheMarkThatIsRedoneLeavesTheCaretWhereItDeleted) {
     for (TextInput* input : {line, lines}) {
         const QString runaway = QString(roomOf(input), u'前') + QString(5'000, u'後') + " ab";
@@ -678,6 +716,261 @@ TEST_F(TextInputTest, WhatADigitInputRefusesReplacesNothing) {
     expectEdits(
         *line, "123",
         {{"a letter in place of the last digit", [&] { pressKey(Qt::Key_End), replaceAround("あ", -1, 1); }, "123"}});
+}
+
+TEST_F(TextInputTest, AKeyboardsReplacementThatReachesAMarkActsOnTheWholeText) {
+    const QString rest = "後" + QString(5'000, u'間') + "終わり";
+    // As a keyboard deletes `before` characters before the caret and `after` after it.
+    const auto deleteSurrounding = [&](int before, int after) { replaceAround({}, -before, before + after); };
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(
+            *input, head + rest,
+            {{"two characters deleted before the caret after the mark", [&] { toEnd(), deleteSurrounding(2, 0); },
+              head + rest.chopped(2)},
+             {"three characters deleted before the caret after the mark", [&] { toEnd(), deleteSurrounding(3, 0); },
+              head + rest.chopped(3)},
+             {"a character typed after the mark, and one character deleted on each side of the caret",
+              [&] { toEnd(), commit("x"), pressKey(Qt::Key_Left), deleteSurrounding(1, 1); }, head + rest.chopped(1)},
+             {"a character typed after the mark, and two characters deleted before the caret and one after",
+              [&] { toEnd(), commit("x"), pressKey(Qt::Key_Left), deleteSurrounding(2, 1); }, head + rest.chopped(2)},
+             {"the third character before the caret replaced", [&] { toEnd(), replaceAround("X", -3, 1); },
+              head + rest.chopped(3) + "X" + rest.last(2)},
+             // Past the end the range is none, and the text only goes in where it starts.
+             {"a replacement that reaches past the end", [&] { toEnd(), replaceAround("X", -3, 4); },
+              head + rest.chopped(3) + "X" + rest.last(3)},
+             // With nothing to enter either, nothing changes: no second mark shows.
+             {"a deletion that reaches past the end",
+              [&] {
+                  toEnd(), deleteSurrounding(1, 5);
+                  EXPECT_TRUE(editorLeaf(*input)->property("text").toString() == head + u'…')
+                      << editorLeaf(*input)->property("text").toString().right(3).toStdString();
+              },
+              head + rest}});
+    }
+    const QString head(TextEditor::ONE_LINE_ROOM, u'前');
+    expectEdits(*line, head + rest,
+                {{"two characters deleted after a line break pasted after the mark",
+                  [&] { pressKey(Qt::Key_End), paste("\u2028"), deleteSurrounding(2, 0); }, head + rest.chopped(1)},
+                 // The selection goes first, and the range is counted from where it was.
+                 {"a \"…\" in place of a \"…\" typed after the mark and the character before it, while a key is "
+                  "selected",
+                  [&] {
+                      pressKey(Qt::Key_End), commit("…"), commit("z"), pressKey(Qt::Key_Left, Qt::ShiftModifier);
+                      replaceAround("…", -2, 2);
+                  },
+                  head + rest.chopped(1) + "…"}});
+    // Without a "…" the leaf's own rule holds, which the marks of line breaks follow wherever it leaves the caret.
+    const auto commitWithCaretAt = [&](const QString& text, int caret) {
+        QInputMethodEvent event({}, {{QInputMethodEvent::Selection, caret, 0, {}}});
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(window.focusObject(), &event);
+        settle();
+    };
+    expectEdits(*line, "ab\ncd",
+                {{"the first character replaced from the end",
+                  [&] { pressKey(Qt::Key_End), replaceAround("X", -5, 1); }, "Xb\ncd"},
+                 {"a replacement from the start that reaches past the end",
+                  [&] { pressKey(Qt::Key_End), replaceAround("X", -5, 6); }, "Xab\ncd"},
+                 {"a commit at the start that puts the caret at the end",
+                  [&] { pressKey(Qt::Key_Home), commitWithCaretAt("X", 5); }, "Xab\ncd"}});
+}
+
+TEST_F(TextInputTest, AKeyboardsReplacementBeforeTheCaretLeavesTheCaretWhereItWas) {
+    // As the editor's own caret stays after an edit that a keyboard makes before it, in a text held whole or not.
+    for (TextInput* input : {line, lines}) {
+        const QString runaway = QString(roomOf(input), u'前') + "後" + QString(5'000, u'間') + "終";
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(*input, "abcdef",
+                    {{"a letter three before the caret, and a key",
+                      [&] { toEnd(), replaceAround("X", -3, 1), type("z"); }, "abcXefz"}});
+        expectEdits(*input, runaway,
+                    {{"a letter three before the caret after the mark, and a key",
+                      [&] { toEnd(), replaceAround("X", -3, 1), type("z"); },
+                      runaway.chopped(3) + "X" + runaway.last(2) + "z"}});
+    }
+}
+
+TEST_F(TextInputTest, AKeyboardsDeletionTakesOutTheSelectionEvenWhereItsRangeTakesNothing) {
+    // As Qt's editor does: the selection goes first, then the range is counted from where it was.
+    const auto selectLast = [&] { pressKey(Qt::Key_Left, Qt::ShiftModifier); };
+    for (TextInput* input : {line, lines}) {
+        const QString runaway = QString(roomOf(input), u'前') + QString(5'000, u'後');
+        const auto toEnd = [&] { pressKey(Qt::Key_End, wholeText(input)); };
+        expectEdits(*input, "abcd",
+                    {{"a deletion past the end while the last character is selected",
+                      [&] { toEnd(), selectLast(), replaceAround({}, -1, 3); }, "abc"}});
+        expectEdits(*input, runaway,
+                    {{"a deletion past the end while a key after the mark is selected",
+                      [&] { toEnd(), commit("xy"), selectLast(), replaceAround({}, -1, 3); }, runaway + "x"}});
+    }
+}
+
+TEST_F(TextInputTest, AWordTakenBackIntoComposingAndCommittedAsItWasKeepsItsMarks) {
+    const QString rest(5'000, u'後');
+    for (TextInput* input : {line, lines}) {
+        const QString head = QString(roomOf(input) - 1, u'前') + "末";
+        expectEdits(*input, head + rest,
+                    {{"the word with the mark composed again and committed as it was",
+                      [&] {
+                          pressKey(Qt::Key_End, wholeText(input)), replaceAround({}, -2, 2, "末…");
+                          commit("末…");
+                      },
+                      head + rest}});
+    }
+    expectEdits(
+        *line, "田\r\n太郎",
+        {{"a name over a line break composed again and committed as it was",
+          [&] { pressKey(Qt::Key_End), replaceAround({}, -4, 4, "田 太郎"), commit("田 太郎"); }, "田\r\n太郎"}});
+}
+
+TEST_F(TextInputTest, AKeyboardsLongCommitIntoAFullInputEntersAsAPasteDoes) {
+    for (TextInput* input : {line, lines}) {
+        const QString full(roomOf(input), u'前');
+        for (const qsizetype length : {5'000, 100'000}) {
+            const QString committed = QString("貼り付け").repeated(length / 4);
+            expectEdits(*input, full,
+                        {{"a long commit at the end",
+                          [&] {
+                              pressKey(Qt::Key_End, wholeText(input)), commit(committed);
+                              const QString shown = editorLeaf(*input)->property("text").toString();
+                              EXPECT_LE(shown.size(), roomOf(input) + TextEditor::LEAST_PASTED + 1) << length;
+                              EXPECT_TRUE(shown.endsWith(u'…')) << length;
+                          },
+                          full + committed}});
+        }
+    }
+    // The same where the commit ends a word that the keyboard took back into composing over a mark.
+    const QString committed(5'000, 'x');
+    const auto fitsAsAPaste = [&](TextInput& input) {
+        const QString shown = editorLeaf(input)->property("text").toString();
+        EXPECT_LE(shown.size(), roomOf(&input) + TextEditor::LEAST_PASTED + 1);
+    };
+    for (TextInput* input : {line, lines}) {
+        const QString head = QString(roomOf(input) - 1, u'前') + "末";
+        const QString rest(5'000, u'後');
+        expectEdits(*input, head + rest,
+                    {{"a long commit that ends a word composed again over the mark",
+                      [&] {
+                          pressKey(Qt::Key_End, wholeText(input)), replaceAround({}, -2, 2, "末…");
+                          commit("末…" + committed), fitsAsAPaste(*input);
+                      },
+                      head + rest + committed}});
+    }
+    expectEdits(*line, "田\r\n太郎",
+                {{"a long commit that ends a name composed again over a line break",
+                  [&] {
+                      pressKey(Qt::Key_End), replaceAround({}, -4, 4, "田 太郎"), commit("田 太郎" + committed);
+                      fitsAsAPaste(*line);
+                  },
+                  "田\r\n太郎" + committed}});
+}
+
+TEST_F(TextInputTest, ADeleteBeforeTheMarkTakesTheCharacterThatTheUserSeesInTheWholeText) {
+    const QString rest = "後" + QString(5'000, u'間');
+    for (TextInput* input : {line, lines}) {
+        const QString head(roomOf(input), u'前');
+        const auto beforeMark = [&] { pressKey(Qt::Key_End, wholeText(input)), pressKey(Qt::Key_Left); };
+        // The indicator typed pairs with the first of the flag's, and the flag's second is left alone.
+        expectEdits(*input, head + "🇯🇵" + rest,
+                    {{"a Delete after a regional indicator typed before a flag",
+                      [&] { beforeMark(), commit("🇺"), pressKey(Qt::Key_Delete); }, head + "🇺🇵" + rest}});
+        expectEdits(*input, head + "😀क" + rest,
+                    {{"a Delete before an emoji", [&] { beforeMark(), pressKey(Qt::Key_Delete); }, head + "क" + rest}});
+        expectEdits(*input, head + rest,
+                    {{"a Delete before a prepended sign typed before the mark",
+                      [&] { beforeMark(), commit("\u0600"), pressKey(Qt::Key_Left), pressKey(Qt::Key_Delete); },
+                      head + rest.sliced(1)}});
+        // One character however many code units it takes.
+        const QString accents(40, u'\u0301');
+        expectEdits(*input, head + "e" + accents + rest,
+                    {{"a Delete before a letter with forty accents", [&] { beforeMark(), pressKey(Qt::Key_Delete); },
+                      head + rest}});
+        // The indicator typed is the seventeenth in a row, and so pairs with the first of the flag's.
+        QString flags;
+        for (int i = 0; i < 8; ++i)
+            flags += "🇯🇵";
+        const QString flagged = head.chopped(flags.size()) + flags;
+        expectEdits(*input, flagged + "🇯🇵" + rest,
+                    {{"a Delete after a regional indicator typed after eight flags",
+                      [&] { beforeMark(), commit("🇺"), pressKey(Qt::Key_Delete); }, flagged + "🇺🇵" + rest}});
+        // The keyboard takes the letter of "é" from what the mark stands for; a letter typed before the mark takes
+        // its accent.
+        expectEdits(*input, head + "e\u0301" + rest,
+                    {{"a Delete before a letter typed before the mark that the accent after it joins",
+                      [&] {
+                          beforeMark(), replaceAround({}, 0, 1), commit("a"), pressKey(Qt::Key_Left);
+                          pressKey(Qt::Key_Delete);
+                      },
+                      head + rest}});
+    }
+}
+
+TEST_F(TextInputTest, NoEditSplitsAPairWhereAKeyboardPutsTheCaretBetweenItsHalves) {
+    // As a keyboard's setSelection(2, 2 + length) on "a😀b".
+    const auto selectFromInsidePair = [&](int length) {
+        QInputMethodEvent event({}, {{QInputMethodEvent::Selection, 2, length, {}}});
+        QCoreApplication::sendEvent(window.focusObject(), &event);
+        settle();
+    };
+    struct Case {
+        const char* name;
+        int selected;
+        std::function<void()> keys;
+        /// What may come of it, the caret being taken to either side of the pair.
+        QStringList results;
+    };
+    const Case cases[] = {
+        {"a commit", 0, [&] { commit("x"); }, {"a😀xb", "ax😀b"}},
+        {"a word composed and committed", 0, [&] { compose("か"), commit("か"); }, {"a😀かb", "aか😀b"}},
+        {"a key", 0, [&] { type("x"); }, {"a😀xb", "ax😀b"}},
+        {"a paste", 0, [&] { paste("x"); }, {"a😀xb", "ax😀b"}},
+        {"a Backspace", 0, [&] { pressKey(Qt::Key_Backspace); }, {"ab", "😀b"}},
+        {"a Delete", 0, [&] { pressKey(Qt::Key_Delete); }, {"ab", "a😀"}},
+        {"a commit over the second half", 1, [&] { commit("x"); }, {"axb", "a😀xb", "ax😀b"}},
+    };
+    for (TextInput* input : {line, lines}) {
+        for (const auto& [name, selected, keys, results] : cases) {
+            input->setText({});
+            input->setText("a😀b");
+            tap(*input);
+            pressKey(Qt::Key_Home, wholeText(input));
+            selectFromInsidePair(selected);
+            keys();
+            EXPECT_TRUE(results.contains(input->text())) << name << (input == lines ? ", in several lines" : "") << ": "
+                                                         << input->text().size() << " code units";
+        }
+    }
+}
+
+TEST_F(TextInputTest, AnUndoOrARedoKeepsTheComposedWordAndWhatEveryMarkStandsFor) {
+    // The leaf takes back a key typed over a selection while a word is composed in two steps.
+    const auto undoInsideAKeyAndRedo = [&](const QString& pasted) {
+        paste(pasted), replaceAround("z", 0, 0, "q"), pressKey(Qt::Key_A, Qt::ControlModifier), type("a");
+        pressKey(Qt::Key_Insert, Qt::ShiftModifier), undo(), undo(), redo(), redo();
+    };
+    expectEdits(*line, {},
+                {{"a paste over a key typed over what was composed, undone into the key and redone",
+                  [&] { undoInsideAKeyAndRedo("x\u2028y"); }, "ax\u2028y"}});
+    const QString runaway = "x\u2028y" + QString(TextEditor::MULTILINE_ROOM, u'前') + QString(5'000, u'後');
+    expectEdits(
+        *lines, {},
+        {{"a runaway paste over a key typed over what was composed, undone into the key and redone",
+          [&] { undoInsideAKeyAndRedo(runaway); }, "a" + QString(runaway).replace(QChar::LineSeparator, '\n')}});
+    expectEdits(*line, "abc",
+                {{"a Delete while a word is composed, undone",
+                  [&] {
+                      pressKey(Qt::Key_Home), compose("x"), pressKey(Qt::Key_Delete), undo();
+                      EXPECT_EQ(editorLeaf(*line)->property("preeditText").toString(), "x");
+                      commit("x");
+                  },
+                  "xabc"}});
+}
+
+TEST_F(TextInputTest, SeveralLinesWriteALineBreakThatIsSetAsTheirOwnOnceEdited) {
+    expectEdits(*lines, "a\u2028b",
+                {{"a key at the end", [&] { pressKey(Qt::Key_End, Qt::ControlModifier), type("x"); }, "a\nbx"}});
 }
 
 TEST_F(TextInputTest, ATapPlacesTheCaretAndADragScrollsThePage) {

@@ -1,6 +1,9 @@
 #include "kit/controls/HiddenParts.h"
 
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -8,6 +11,10 @@
 
 namespace mirea {
 namespace {
+
+/// A mark's format names its part by the type of an object, which the editor never gives a character that is typed
+/// next to it, as it does the rest of a format.
+constexpr int FIRST_PART = QTextFormat::UserObject;
 
 bool isLineBreak(QChar c) {
     return c == '\n' || c == '\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
@@ -72,180 +79,345 @@ qsizetype lastCharacterStart(QStringView text) {
     return isPair ? last - 1 : last;
 }
 
-/// Delete takes one character as the user sees it.
-qsizetype firstCharacterEnd(QStringView text) {
-    if (text.isEmpty()) return 0;
-    for (qsizetype read = 16;; read *= 2) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.first(std::min(read, text.size())));
-        const qsizetype end = finder.toNextBoundary();
-        if (end < read || read >= text.size()) return end;
-    }
+bool splitsPair(QStringView text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
+/// Where the character as the user sees it ends that starts at `at` in `text`, or that `at` is inside of, judged
+/// with what comes before it. It ends after a pair of halves whole, whatever the boundary finder makes of it.
+qsizetype graphemeEnd(QStringView text, qsizetype at) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(at);
+    qsizetype end = finder.toNextBoundary();
+    if (end <= at) end = std::min(at + 1, text.size());
+    return splitsPair(text, end) ? end + 1 : end;
 }
 
 bool isOneCharacter(QStringView part) {
-    return part.size() <= 1 || firstCharacterEnd(part) == part.size();
+    return part.size() <= 1 || graphemeEnd(part.first(std::min<qsizetype>(part.size(), 64)), 0) == part.size();
 }
 
-QString withLineFeeds(QString text) {
-    return text.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::ParagraphSeparator, '\n');
+bool isElastic(const HiddenParts::Part& part) {
+    return part.shown() == HiddenParts::MARK && !isOneCharacter(part.text());
 }
+
+/// A place in what the editor holds between two characters of the whole text: before the character `index`, and
+/// `into` characters into what it stands for.
+struct Place {
+    qsizetype index;
+    qsizetype into = 0;
+};
+
+/// Walks what the editor holds one character of the whole text at a time, as a keyboard counts them: in one line a
+/// line break is one, written as it may be.
+class UnitWalker {
+public:
+    UnitWalker(const HiddenParts::Shown& shown, bool isMultiline) : _shown(shown), _isMultiline(isMultiline) {}
+
+    /// Whether it has passed into or over a "…" that stands for more than one code unit.
+    bool hasMetElasticMark() const { return _hasMet; }
+
+    /// The place `count` characters before or after `from`, or null past either end of the text, in which case
+    /// what it has met is as it was before.
+    std::optional<Place> moved(Place from, qsizetype count) {
+        const bool hadMet = _hasMet;
+        for (; count != 0; count += count < 0 ? 1 : -1) {
+            if (!(count < 0 ? back(from) : forward(from))) {
+                _hasMet = hadMet;
+                return std::nullopt;
+            }
+        }
+        return from;
+    }
+
+    const HiddenParts::Part* partAt(qsizetype index) const {
+        const auto mark = std::ranges::lower_bound(_shown.marks, index, {}, &HiddenParts::Placed::at);
+        return mark != _shown.marks.end() && mark->at == index ? &mark->part : nullptr;
+    }
+
+private:
+    /// The part of a "…" at `index` that is walked over character by character, which it then has met; else null.
+    const HiddenParts::Part* meetPartAt(qsizetype index) {
+        const HiddenParts::Part* part = partAt(index);
+        if (!part || part->shown() != HiddenParts::MARK || part->size() <= 1) return nullptr;
+        _hasMet = true;
+        return part;
+    }
+
+    bool back(Place& place) {
+        if (place.into == 0) {
+            if (place.index == 0) return false;
+            --place.index;
+            const HiddenParts::Part* part = meetPartAt(place.index);
+            if (!part) return true;
+            place.into = part->size();
+        }
+        const QStringView text = partAt(place.index)->text();
+        place.into -= !_isMultiline && place.into >= 2 && text.sliced(place.into - 2, 2) == u"\r\n" ? 2 : 1;
+        return true;
+    }
+    bool forward(Place& place) {
+        if (place.index == _shown.text.size()) return false;
+        const HiddenParts::Part* part = meetPartAt(place.index);
+        if (!part) {
+            ++place.index;
+            return true;
+        }
+        const QStringView text = part->text();
+        place.into += !_isMultiline && text.sliced(place.into).startsWith(u"\r\n") ? 2 : 1;
+        if (place.into == part->size()) place = {place.index + 1};
+        return true;
+    }
+
+    const HiddenParts::Shown& _shown;
+    bool _isMultiline;
+    bool _hasMet = false;
+};
 
 }  // namespace
 
-HiddenParts::Entered HiddenParts::fit(const QString& text, qsizetype room, bool isMultiline) {
-    const QString source = isMultiline ? withLineFeeds(text) : text;
+HiddenParts::Shown HiddenParts::Shown::without(qsizetype start, qsizetype end) const {
+    if (start == end) return *this;
+    Shown rest{QString(text).remove(start, end - start), {}};
+    for (const Placed& mark : marks) {
+        if (mark.at < start) rest.marks.push_back(mark);
+        if (mark.at >= end) rest.marks.push_back({mark.at - (end - start), mark.part});
+    }
+    return rest;
+}
+
+QString HiddenParts::withLineFeeds(QString text) {
+    return text.replace("\r\n", "\n")
+        .replace('\r', '\n')
+        .replace(QChar::ParagraphSeparator, '\n')
+        .replace(QChar::LineSeparator, '\n');
+}
+
+HiddenParts::Entered HiddenParts::fit(const QString& text, qsizetype room, bool isMultiline,
+                                      const std::vector<Placed>& kept) {
+    const QString source = isMultiline && kept.empty() ? withLineFeeds(text) : text;
     const qsizetype cut = source.size() <= room ? source.size() : graphemeCut(source, room);
+    // Every part shares one copy of the text.
+    const Part whole(source, MARK);
+    auto keptMark = kept.begin();
     Entered entered;
-    if (isMultiline) {
-        entered.text = source.left(cut);
-    } else {
-        entered.text.reserve(cut + 1);
-        for (qsizetype at = 0; at < cut; ++at) {
-            if (!isLineBreak(source[at])) {
-                entered.text += source[at];
-                continue;
-            }
+    entered.text.reserve(cut + 1);
+    for (qsizetype at = 0; at < cut; ++at) {
+        if (keptMark != kept.end() && keptMark->at == at) {
+            entered.marks.push_back({entered.text.size(), keptMark++->part});
+            entered.text += source[at];
+        } else if (isMultiline || !isLineBreak(source[at])) {
+            entered.text += source[at];
+        } else {
             const qsizetype length = source[at] == '\r' && at + 1 < cut && source[at + 1] == '\n' ? 2 : 1;
-            entered.marks.push_back({entered.text.size(), source.sliced(at, length), BREAK_MARK});
+            entered.marks.push_back({entered.text.size(), Part(source.sliced(at, length), BREAK_MARK)});
             entered.text += BREAK_MARK;
             at += length - 1;
         }
     }
-    if (cut < source.size()) {
-        entered.marks.push_back({entered.text.size(), source.sliced(cut)});
+    // The rest, in as many parts as it takes to keep those that marks stood for.
+    for (qsizetype from = cut; from < source.size();) {
+        const qsizetype to = keptMark == kept.end() ? source.size() : keptMark->at;
+        entered.marks.push_back({entered.text.size(), to > from ? whole.sliced(from, to - from) : keptMark->part});
         entered.text += MARK;
+        from = to > from ? to : (++keptMark, to + 1);
     }
     return entered;
 }
 
-void HiddenParts::reset(const Entered& entered, int count) {
-    _marks = entered.marks;
-    _states.clear();
-    record(entered.text.size(), count);
+QTextCharFormat HiddenParts::formatOf(const Part& part) {
+    QTextCharFormat format;
+    format.setObjectType(FIRST_PART + static_cast<int>(_parts.size()));
+    _parts.push_back(part);
+    return format;
 }
 
-void HiddenParts::edit(const QString& held, qsizetype start, qsizetype end, qsizetype inserted, int count,
-                       const std::vector<Mark>& entered) {
-    const qsizetype moved = inserted - (end - start);
-    std::vector<Mark> marks;
-    marks.reserve(_marks.size() + entered.size());
-    for (Mark& mark : _marks) {
-        if (mark.at >= start && mark.at < end) continue;
-        if (mark.at >= end) mark.at += moved;
-        marks.push_back(std::move(mark));
+std::optional<int> HiddenParts::idAt(qsizetype at) const {
+    if (at < 0 || at >= _document.characterCount() - 1) return std::nullopt;
+    QTextCursor reader(&_document);
+    reader.setPosition(static_cast<int>(at + 1));
+    const qsizetype id = reader.charFormat().objectType() - FIRST_PART;
+    if (id < 0 || id >= std::ssize(_parts) || _document.characterAt(static_cast<int>(at)) != _parts[id].shown()) {
+        return std::nullopt;
     }
-    for (const Mark& mark : entered) {
-        if (mark.at >= inserted) continue;
-        Mark placed = mark;
-        placed.at += start;
-        marks.insert(std::ranges::upper_bound(marks, placed.at, {}, &Mark::at), std::move(placed));
-    }
-    // What the editor holds is what the user sees: a mark that is not there stands for nothing.
-    std::erase_if(marks, [&](const Mark& mark) { return mark.at >= held.size() || held[mark.at] != mark.shown; });
-    _marks = std::move(marks);
-    _states.resize(std::min<std::size_t>(_states.size(), count + 1));
-    record(held.size(), count);
+    return static_cast<int>(id);
 }
 
-bool HiddenParts::goTo(const QString& held, int count) {
-    if (count < 0 || std::cmp_greater_equal(count, _states.size()) || !_states[count]) return false;
-    const State& state = *_states[count];
-    const bool holds = state.length == held.size() && std::ranges::all_of(state.marks, [&](const Mark& mark) {
-                           return mark.at < held.size() && held[mark.at] == mark.shown;
-                       });
-    if (holds) _marks = state.marks;
-    return holds;
+HiddenParts::Shown HiddenParts::read() const {
+    Shown shown{_document.toRawText().replace(QChar::ParagraphSeparator, '\n'), {}};
+    for (QTextBlock block = _document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const qsizetype id = fragment.fragment().charFormat().objectType() - FIRST_PART;
+            if (id < 0 || id >= std::ssize(_parts)) continue;
+            // Each mark is a fragment of its own, as no two have the same format.
+            shown.marks.push_back({fragment.fragment().position(), _parts[id]});
+        }
+    }
+    return shown;
 }
 
 bool HiddenParts::hasMarkIn(qsizetype start, qsizetype end) const {
-    return std::ranges::any_of(_marks, [&](const Mark& mark) { return mark.at >= start && mark.at < end; });
+    const Shown shown = read();
+    return std::ranges::any_of(shown.marks, [&](const Placed& mark) { return mark.at >= start && mark.at < end; });
 }
 
-QString HiddenParts::whole(const QString& held, qsizetype start, qsizetype end) const {
-    if (end < 0) end = held.size();
+QString HiddenParts::whole(const Shown& shown, qsizetype start, qsizetype end) {
+    if (end < 0) end = shown.text.size();
     QString text;
     qsizetype from = start;
-    for (const Mark& mark : _marks) {
+    for (const Placed& mark : shown.marks) {
         if (mark.at < start || mark.at >= end) continue;
-        text += QStringView(held).sliced(from, mark.at - from);
-        text += mark.part;
+        text += QStringView(shown.text).sliced(from, mark.at - from);
+        text += mark.part.text();
         from = mark.at + 1;
     }
-    if (from == start) return held.sliced(start, end - start);
-    return text += QStringView(held).sliced(from, end - from);
+    if (from == start) return shown.text.sliced(start, end - start);
+    return text += QStringView(shown.text).sliced(from, end - from);
 }
 
-HiddenParts::Cut HiddenParts::cutBefore(const QString& held, qsizetype caret, bool isWord) const {
+HiddenParts::Cut HiddenParts::cutBefore(const Shown& shown, qsizetype caret, bool isWord) const {
+    UnitWalker walker(shown, _isMultiline);
     if (!isWord) {
-        if (const Mark* mark = elasticMarkAt(caret - 1)) {
-            return {caret - 1, caret, mark->part.first(lastCharacterStart(mark->part))};
+        if (const Part* part = caret > 0 ? walker.partAt(caret - 1) : nullptr; part && isElastic(*part)) {
+            return {caret - 1, caret, part->first(lastCharacterStart(part->text())), std::nullopt};
         }
-        return {caret > 0 ? lastCharacterStart(QStringView(held).first(caret)) : 0, caret, std::nullopt};
+        return {caret > 0 ? lastCharacterStart(QStringView(shown.text).first(caret)) : 0, caret, std::nullopt,
+                std::nullopt};
     }
     // From the line break before the paragraph, which the key takes at the paragraph's start.
-    const qsizetype from = std::max<qsizetype>(caret > 0 ? held.lastIndexOf('\n', caret - 1) : 0, 0);
-    const auto [at, intoPart] = placeOf(held, from, wordStartBefore(wordsOf(held, from, caret)));
+    const qsizetype from = std::max<qsizetype>(caret > 0 ? shown.text.lastIndexOf('\n', caret - 1) : 0, 0);
+    const auto [at, intoPart] = placeOf(shown, from, wordStartBefore(wordsOf(shown, from, caret)));
     // A line break that stands as a space is one character.
-    const Mark* mark = intoPart > 0 ? &_marks[markIndex(at)] : nullptr;
-    if (!mark || mark->shown != MARK) return {at, caret, std::nullopt};
-    return {at, caret, mark->part.first(intoPart)};
+    const Part* part = intoPart > 0 ? walker.partAt(at) : nullptr;
+    if (!part || part->shown() != MARK) return {at, caret, std::nullopt, std::nullopt};
+    return {at, caret, part->first(intoPart), std::nullopt};
 }
 
-HiddenParts::Cut HiddenParts::cutAfter(const QString& held, qsizetype caret, bool isWord) const {
+HiddenParts::Cut HiddenParts::cutAfter(const Shown& shown, qsizetype caret, bool isWord) const {
     if (!isWord) {
-        if (const Mark* mark = elasticMarkAt(caret)) {
-            return {caret, caret + 1, mark->part.sliced(firstCharacterEnd(mark->part))};
-        }
-        return {caret, caret + firstCharacterEnd(QStringView(held).sliced(caret)), std::nullopt};
+        // The character as the user sees it in the whole text, with what comes before it, in which a character
+        // typed before the mark may join the first that it stands for.
+        const qsizetype end = characterEnd(shown, caret);
+        const auto [at, intoPart] = placeOf(shown, caret, end);
+        if (intoPart == 0) return {caret, at, std::nullopt, std::nullopt};
+        return {caret, at + 1, std::nullopt, UnitWalker(shown, _isMultiline).partAt(at)->sliced(intoPart)};
     }
-    const qsizetype paragraphEnd = held.indexOf('\n', caret);
-    const qsizetype to = paragraphEnd < 0 ? held.size() : paragraphEnd + 1;
-    const auto [at, intoPart] = placeOf(held, caret, wordEndAfter(wordsOf(held, caret, to)));
-    const Mark* mark = intoPart > 0 ? &_marks[markIndex(at)] : nullptr;
-    if (!mark) return {caret, at, std::nullopt};
-    if (mark->shown != MARK) return {caret, at + 1, std::nullopt};
-    return {caret, at + 1, mark->part.sliced(intoPart)};
+    const qsizetype paragraphEnd = shown.text.indexOf('\n', caret);
+    const qsizetype to = paragraphEnd < 0 ? shown.text.size() : paragraphEnd + 1;
+    const auto [at, intoPart] = placeOf(shown, caret, wordEndAfter(wordsOf(shown, caret, to)));
+    const Part* part = intoPart > 0 ? UnitWalker(shown, _isMultiline).partAt(at) : nullptr;
+    if (!part) return {caret, at, std::nullopt, std::nullopt};
+    if (part->shown() != MARK) return {caret, at + 1, std::nullopt, std::nullopt};
+    return {caret, at + 1, std::nullopt, part->sliced(intoPart)};
 }
 
-QString HiddenParts::wordsOf(const QString& held, qsizetype start, qsizetype end) const {
-    QString words = whole(held, start, end);
+HiddenParts::Around HiddenParts::cutAround(const Shown& shown, qsizetype caret, qsizetype from,
+                                           qsizetype length) const {
+    UnitWalker walker(shown, _isMultiline);
+    // As the editor takes a range: from the caret where its start lies outside the text, and as nothing where its
+    // end does.
+    Place start = walker.moved({caret}, from).value_or(Place{caret});
+    Place end = walker.moved(start, length).value_or(start);
+    if (length < 0) std::swap(start, end);
+    const auto partText = [&](const Place& place) { return walker.partAt(place.index)->text(); };
+    const bool takesNothing = start.index == end.index && start.into == end.into;
+    // No edit leaves half a pair: a range takes it whole, and what is only entered goes before it.
+    if (start.into > 0 && splitsPair(partText(start), start.into)) --start.into;
+    if (start.into == 0 && splitsPair(shown.text, start.index)) --start.index;
+    if (takesNothing) end = start;
+    if (end.into > 0 && splitsPair(partText(end), end.into)) ++end.into;
+    if (end.into > 0 && end.into == partText(end).size()) end = {end.index + 1};
+    if (end.into == 0 && splitsPair(shown.text, end.index)) ++end.index;
+    Cut cut{start.index, end.into > 0 ? end.index + 1 : end.index, std::nullopt, std::nullopt};
+    // What is entered inside a part splits it in two.
+    if (start.into > 0) cut.left = walker.partAt(start.index)->first(start.into);
+    if (end.into > 0) cut.right = walker.partAt(end.index)->sliced(end.into);
+    return {cut, walker.hasMetElasticMark(), takesNothing};
+}
+
+qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret) {
+    // What comes before matters as far back as it joins what comes after it: a run of regional indicators pairs
+    // from its start, and marks and joiners hang on the character before them.
+    constexpr qsizetype AROUND = 32;
+    const auto joinsOn = [](QStringView text) {
+        if (text.isEmpty()) return false;
+        const char32_t first = QChar::surrogateToUcs4(text[0], text.size() > 1 ? text[1] : QChar());
+        const bool isIndicator = text[0].isHighSurrogate() && first >= 0x1F1E6 && first <= 0x1F1FF;
+        return text[0].isLowSurrogate() || isIndicator || text[0].isMark() || text[0] == u'\u200D';
+    };
+    QString before;
+    for (qsizetype index = caret; index > 0 && (before.size() < AROUND || joinsOn(before));) {
+        const QStringView piece = pieceOf(shown, --index);
+        // Of a long part, what is needed of its end, a few characters at a time.
+        qsizetype taken = std::min(piece.size(), AROUND);
+        while (taken < piece.size() && joinsOn(piece.last(taken))) {
+            taken = std::min(piece.size(), taken * 2);
+        }
+        before.prepend(piece.last(taken));
+        if (taken < piece.size()) break;
+    }
+    for (qsizetype read = AROUND;; read *= 2) {
+        QString after;
+        qsizetype index = caret;
+        bool isWhole = true;
+        for (; index < shown.text.size() && after.size() < read; ++index) {
+            const QStringView piece = pieceOf(shown, index);
+            isWhole = piece.size() <= read - after.size();
+            after += piece.first(std::min(piece.size(), read - after.size()));
+        }
+        const qsizetype end = graphemeEnd(before + after, before.size()) - before.size();
+        if (end < after.size() || (index == shown.text.size() && isWhole)) return end;
+    }
+}
+
+qsizetype HiddenParts::wholeLength(const Shown& shown, qsizetype start, qsizetype end) {
+    qsizetype length = end - start;
+    for (auto mark = std::ranges::lower_bound(shown.marks, start, {}, &Placed::at);
+         mark != shown.marks.end() && mark->at < end; ++mark) {
+        length += mark->part.size() - 1;
+    }
+    return length;
+}
+
+QStringView HiddenParts::pieceOf(const Shown& shown, qsizetype index) {
+    if (const Part* part = UnitWalker(shown, false).partAt(index)) return part->text();
+    return QStringView(shown.text).sliced(index, 1);
+}
+
+HiddenParts::Cut HiddenParts::shownAround(const Shown& shown, qsizetype caret, qsizetype from, qsizetype length) {
+    const qsizetype size = shown.text.size();
+    qsizetype start = caret + from;
+    if (start < 0 || start > size) start = caret;
+    qsizetype end = start + length;
+    if (end < 0 || end > size) end = start;
+    if (end < start) std::swap(start, end);
+    if (splitsPair(shown.text, start)) --start;
+    if (splitsPair(shown.text, end)) end = std::max(end + 1, start);
+    return {start, end, std::nullopt, std::nullopt};
+}
+
+QString HiddenParts::wordsOf(const Shown& shown, qsizetype start, qsizetype end) const {
+    QString words = whole(shown, start, end);
     // One line has no paragraphs: its line breaks stand as spaces.
     if (!_isMultiline) std::ranges::replace_if(words, isLineBreak, u' ');
     return words;
 }
 
-std::size_t HiddenParts::markIndex(qsizetype at) const {
-    return std::ranges::lower_bound(_marks, at, {}, &Mark::at) - _marks.begin();
+bool HiddenParts::hasElasticMarkIn(const Shown& shown, qsizetype start, qsizetype end) {
+    return std::any_of(std::ranges::lower_bound(shown.marks, start, {}, &Placed::at), shown.marks.end(),
+                       [&](const Placed& mark) { return mark.at < end && isElastic(mark.part); });
 }
 
-const HiddenParts::Mark* HiddenParts::elasticMarkAt(qsizetype at) const {
-    const std::size_t index = markIndex(at);
-    if (index == _marks.size()) return nullptr;
-    const Mark& mark = _marks[index];
-    return mark.at == at && mark.shown == MARK && !isOneCharacter(mark.part) ? &mark : nullptr;
-}
-
-bool HiddenParts::hasElasticMarkIn(qsizetype start, qsizetype end) const {
-    return std::any_of(std::ranges::lower_bound(_marks, start, {}, &Mark::at), _marks.end(),
-                       [&](const Mark& mark) { return mark.at < end && elasticMarkAt(mark.at); });
-}
-
-std::pair<qsizetype, qsizetype> HiddenParts::placeOf(const QString& held, qsizetype from, qsizetype offset) const {
+std::pair<qsizetype, qsizetype> HiddenParts::placeOf(const Shown& shown, qsizetype from, qsizetype offset) {
     qsizetype at = from;
-    for (auto mark = std::ranges::lower_bound(_marks, from, {}, &Mark::at);; ++mark) {
-        const qsizetype next = mark == _marks.end() ? held.size() : mark->at;
-        if (offset < next - at || mark == _marks.end()) return {std::min(at + offset, held.size()), 0};
+    for (auto mark = std::ranges::lower_bound(shown.marks, from, {}, &Placed::at);; ++mark) {
+        const qsizetype next = mark == shown.marks.end() ? shown.text.size() : mark->at;
+        if (offset < next - at || mark == shown.marks.end()) return {std::min(at + offset, shown.text.size()), 0};
         offset -= next - at;
         if (offset < mark->part.size()) return {next, offset};
         offset -= mark->part.size();
         at = next + 1;
     }
-}
-
-void HiddenParts::record(qsizetype length, int count) {
-    if (count < 0) return;
-    if (std::cmp_less_equal(_states.size(), count)) _states.resize(count + 1);
-    _states[count] = State{length, _marks};
 }
 
 }  // namespace mirea

@@ -43,38 +43,6 @@ QTextDocument& documentOf(const QQuickItem& leaf) {
     return *leaf.property("textDocument").value<QQuickTextDocument*>()->textDocument();
 }
 
-/// The part from `start` to `end` of what the leaf held that an edit replaced with `inserted` characters.
-struct Change {
-    qsizetype start;
-    qsizetype end;
-    qsizetype inserted;
-};
-
-/// The change that made `after` of `before`. The leaf leaves the caret at the end of what an edit entered, and an
-/// entry begins where the selection began, `entryStart` (-1 for an edit that is no entry): that tells which of two
-/// neighbours that are alike, such as a mark and a "…", the user took out or typed. A change that fits no edit is
-/// told by what the texts share.
-Change changeBetween(QStringView before, QStringView after, qsizetype caret, qsizetype entryStart) {
-    const qsizetype end = caret - (after.size() - before.size());
-    const auto fits = [&](qsizetype start) {
-        return start >= 0 && start <= caret && start <= end && end <= before.size() && caret <= after.size() &&
-               before.first(start) == after.first(start) && before.sliced(end) == after.sliced(caret);
-    };
-    if (entryStart >= 0 && fits(entryStart)) return {entryStart, end, caret - entryStart};
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype shared = 0;
-    while (shared < shorter && before[shared] == after[shared]) {
-        ++shared;
-    }
-    if (const qsizetype start = std::min({shared, caret, end}); fits(start)) return {start, end, caret - start};
-    qsizetype sharedEnd = 0;
-    while (sharedEnd < shorter - shared &&
-           before[before.size() - 1 - sharedEnd] == after[after.size() - 1 - sharedEnd]) {
-        ++sharedEnd;
-    }
-    return {shared, before.size() - sharedEnd, after.size() - sharedEnd - shared};
-}
-
 }  // namespace
 
 TextEditor::TextEditor(bool isMultiline)
@@ -82,7 +50,7 @@ TextEditor::TextEditor(bool isMultiline)
       _viewport(createLeaf(*this, VIEWPORT)),
       _leaf(createLeaf(_viewport, isMultiline ? MULTILINE : SINGLE_LINE)),
       _document(documentOf(_leaf)),
-      _hidden(isMultiline) {
+      _hidden(_document, isMultiline) {
     _viewport.setClip(!isMultiline);
     // The leaf would take the focus on a press, and so also at the start of a drag that scrolls the page.
     _leaf.setAcceptedMouseButtons(Qt::NoButton);
@@ -102,7 +70,7 @@ TextEditor::TextEditor(bool isMultiline)
 }
 
 const QString& TextEditor::text() const {
-    if (std::exchange(_isTextStale, false)) _text = _hidden.whole(_held);
+    if (std::exchange(_isTextStale, false)) _text = HiddenParts::whole(_hidden.read());
     return _text;
 }
 
@@ -118,7 +86,24 @@ void TextEditor::setText(const QString& text) {
     // Dropping what is composed also takes out a selection that it was composed over.
     if (isSame && leafText() == _held) return;
     const HiddenParts::Entered entered = HiddenParts::fit(text, room(), _isMultiline);
+    _composed.reset();
+    _lastCut.reset();
+    _hidden.clear();
     _leaf.setProperty("text", entered.text);
+    {
+        QTextCursor marking(&_document);
+        marking.beginEditBlock();
+        // The leaf gives the text that it is set the format of the character before its caret, which may have been
+        // a mark.
+        marking.select(QTextCursor::Document);
+        marking.setCharFormat({});
+        for (const auto& [at, part] : entered.marks) {
+            marking.setPosition(static_cast<int>(at));
+            marking.setPosition(static_cast<int>(at + 1), QTextCursor::KeepAnchor);
+            marking.setCharFormat(_hidden.formatOf(part));
+        }
+        marking.endEditBlock();
+    }
     // The leaf keeps what there is to undo when it is given the text that it holds.
     _document.clearUndoRedoStacks();
     // A text that is too long for its box shows its beginning.
@@ -126,7 +111,6 @@ void TextEditor::setText(const QString& text) {
     _held = leafText();
     _count = undoCount();
     _carets.clear();
-    _hidden.reset(entered, _count);
     _text = text;
     _isTextStale = false;
 }
@@ -213,23 +197,13 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
             auto& key = static_cast<QKeyEvent&>(*event);
             if (handleKey(key)) return true;
             const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
-            return passOn(key, isHistory ? Step::History : Step::Edit, {},
-                          typesCharacter(key) ? selection().start : -1);
+            return passOn(key, isHistory ? Step::History : Step::Edit);
         }
         case QEvent::FocusOut:
             commitComposition();
             return false;
-        case QEvent::InputMethod: {
-            if (_isSettingText) return false;
-            auto& input = static_cast<QInputMethodEvent&>(*event);
-            if (replaceAroundMark(input)) return true;
-            const HiddenParts::Entered entered = HiddenParts::fit(accepted(input.commitString()), WHOLE, _isMultiline);
-            // What is refused replaces nothing either.
-            const bool isRefused = entered.text.isEmpty() && !input.commitString().isEmpty();
-            input.setCommitString(entered.text, isRefused ? 0 : input.replacementStart(),
-                                  isRefused ? 0 : input.replacementLength());
-            return passOn(input, Step::Edit, entered.marks, entryStart(input));
-        }
+        case QEvent::InputMethod:
+            return !_isSettingText && takeInput(static_cast<QInputMethodEvent&>(*event));
         case QEvent::InputMethodQuery: {
             if (_isMultiline) return false;
             // The leaf tells the keyboard that it takes several lines.
@@ -248,16 +222,16 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
     }
 }
 
-bool TextEditor::passOn(QEvent& event, Step step, const std::vector<HiddenParts::Mark>& entered, qsizetype entryStart) {
+bool TextEditor::passOn(QEvent& event, Step step) {
     {
         const QScopedValueRollback passing(_isPassingOn, true);
         QCoreApplication::sendEvent(&_leaf, &event);
     }
-    follow(step, entered, entryStart);
+    follow(step);
     return true;
 }
 
-void TextEditor::follow(Step step, const std::vector<HiddenParts::Mark>& entered, qsizetype entryStart) {
+void TextEditor::follow(Step step) {
     const QString held = leafText();
     const int count = undoCount();
     if (held == _held && count == _count) return;
@@ -267,10 +241,7 @@ void TextEditor::follow(Step step, const std::vector<HiddenParts::Mark>& entered
         const std::optional<qsizetype> caret = carets == _carets.end() ? std::nullopt
                                                : count < _count        ? carets->second.undone
                                                                        : carets->second.redone;
-        if (caret) {
-            const QScopedValueRollback passing(_isPassingOn, true);
-            _leaf.setProperty("cursorPosition", static_cast<int>(*caret));
-        }
+        if (caret) moveCaret(*caret);
     } else {
         forgetUndoneCarets(count);
         // Keys that the leaf takes back together with an edit of the editor's come back with it too.
@@ -279,20 +250,7 @@ void TextEditor::follow(Step step, const std::vector<HiddenParts::Mark>& entered
             merged->second.redone = caret();
         }
     }
-    if (step == Step::Edit || !_hidden.goTo(held, count)) {
-        const auto [start, end, inserted] = changeBetween(_held, held, caret(), entryStart);
-        _hidden.edit(held, start, end, inserted, count, entered);
-    }
     changed(held, count);
-}
-
-qsizetype TextEditor::entryStart(const QInputMethodEvent& input) const {
-    const auto [start, end] = selection();
-    // An input method replaces the part around the caret that it names, or else the selection.
-    if (start == end && (input.replacementStart() != 0 || input.replacementLength() > 0)) {
-        return start + input.replacementStart();
-    }
-    return input.commitString().isEmpty() ? -1 : start;
 }
 
 void TextEditor::changed(const QString& held, int count) {
@@ -301,6 +259,129 @@ void TextEditor::changed(const QString& held, int count) {
     _isTextStale = true;
     invalidate();
     dispatchEvent(CHANGE);
+}
+
+bool TextEditor::takeInput(QInputMethodEvent& input) {
+    if (!isComposing()) _composed.reset();
+    if (!input.preeditString().isEmpty()) {
+        _composedLooks.clear();
+        std::ranges::copy_if(input.attributes(), std::back_inserter(_composedLooks),
+                             [](const auto& attribute) { return attribute.type != QInputMethodEvent::Selection; });
+    }
+    const QString committed = accepted(input.commitString());
+    if (committed.isEmpty() && !input.commitString().isEmpty()) {
+        // What is refused replaces nothing either.
+        input.setCommitString({}, 0, 0);
+        return passOn(input, Step::Edit);
+    }
+    const bool takesRange = !committed.isEmpty() || input.replacementLength() != 0;
+    if (!takesRange) {
+        if (input.preeditString().isEmpty()) _composed.reset();
+        input.setCommitString({});
+        passOn(input, Step::Edit);
+        keepPairsWhole();
+        return true;
+    }
+    // As the leaf does, it first takes out the selection, and counts from where that was.
+    const Selection selected = selection();
+    const HiddenParts::Shown shown = _hidden.read().without(selected.start, selected.end);
+    const qsizetype caret = selected.start;
+    const bool isComposingRegion = committed.isEmpty() && !input.preeditString().isEmpty();
+    const HiddenParts::Around around =
+        isComposingRegion ? HiddenParts::Around{HiddenParts::shownAround(shown, caret, input.replacementStart(),
+                                                                         input.replacementLength()),
+                                                false}
+                          : _hidden.cutAround(shown, caret, input.replacementStart(), input.replacementLength());
+    const auto& [start, end, left, right] = around.cut;
+    if (isComposingRegion) {
+        // The word leaves the text, and a mark in it comes back where the word is committed as it was.
+        Composed composed{shown.text.sliced(start, end - start), {}};
+        for (const HiddenParts::Placed& mark : shown.marks) {
+            if (mark.at >= start && mark.at < end) composed.marks.push_back({mark.at - start, mark.part});
+        }
+        _composed = composed.marks.empty() ? std::nullopt : std::optional(std::move(composed));
+    }
+    if (committed.isEmpty() && around.takesNothing) {
+        // A deletion of nothing takes out the selection all the same, as the leaf does.
+        if (selected.start != selected.end) {
+            replace(selected, {caret, caret, std::nullopt, std::nullopt}, {}, By::Keyboard);
+            passOnRest(input);
+            return true;
+        }
+        input.setCommitString({});
+        passOn(input, Step::Edit);
+        keepPairsWhole();
+        return true;
+    }
+    const qsizetype kept = (left ? 1 : 0) + (right ? 1 : 0);
+    const qsizetype roomLeft = std::max(room() - (shown.text.size() - (end - start) + kept), LEAST_PASTED);
+    std::optional<HiddenParts::Entered> entered;
+    if (start == end && start == caret && input.replacementLength() == 0) entered = composedBack(committed, roomLeft);
+    // What has no room, and a line break of one line, enter with their marks.
+    if (HiddenParts::Entered fitted = HiddenParts::fit(committed, roomLeft, _isMultiline);
+        !entered && (around.isWhole || !fitted.marks.empty())) {
+        entered = std::move(fitted);
+    }
+    if (!isComposingRegion) _composed.reset();
+    if (!entered) {
+        input.setCommitString(committed, static_cast<int>(start - caret), static_cast<int>(end - start));
+        passOn(input, Step::Edit);
+        keepPairsWhole();
+        return true;
+    }
+    replace(selected, around.cut, *entered, By::Keyboard);
+    passOnRest(input);
+    return true;
+}
+
+void TextEditor::passOnRest(const QInputMethodEvent& input) {
+    if (!input.preeditString().isEmpty() || !input.attributes().isEmpty()) {
+        // What the event composes, and where it puts the caret, after what it enters.
+        QInputMethodEvent rest(input.preeditString(), input.attributes());
+        passOn(rest, Step::Edit);
+    }
+    keepPairsWhole();
+}
+
+void TextEditor::keepPairsWhole() {
+    // An input method may put the caret anywhere, but no edit may come between the two halves of a pair.
+    const auto [start, end] = selection();
+    const auto splits = [this](qsizetype at) {
+        return at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate();
+    };
+    if (!splits(start) && !splits(end)) return;
+    if (start == end) {
+        moveCaret(start - 1);
+        return;
+    }
+    const qsizetype from = splits(start) ? start - 1 : start;
+    const qsizetype to = splits(end) ? end + 1 : end;
+    const bool isBackward = caret() == start;
+    const QScopedValueRollback passing(_isPassingOn, true);
+    QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, static_cast<int>(isBackward ? to : from)),
+                              Q_ARG(int, static_cast<int>(isBackward ? from : to)));
+}
+
+std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& committed, qsizetype room) const {
+    if (!_composed || committed.isEmpty()) return std::nullopt;
+    const QString& word = _composed->word;
+    const qsizetype shorter = std::min(word.size(), committed.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && word[prefix] == committed[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && word[word.size() - 1 - suffix] == committed[committed.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    // What the keyboard left in its place; a mark in what it changed is gone, as over a selection.
+    std::vector<HiddenParts::Placed> back;
+    for (const auto& [at, part] : _composed->marks) {
+        if (at < prefix) back.push_back({at, part});
+        if (at >= word.size() - suffix) back.push_back({committed.size() - (word.size() - at), part});
+    }
+    if (back.empty()) return std::nullopt;
+    return HiddenParts::fit(committed, room, _isMultiline, back);
 }
 
 bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
@@ -313,83 +394,118 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
     const bool isDelete = key.matches(QKeySequence::Delete);
     const bool isBack = isBackspace || isWordBack;
     const bool isWord = isWordBack || isWordForward;
-    const auto [start, end] = selection();
-    if (start != end || !(isBack || isWord || isDelete)) return false;
+    const Selection selected = selection();
+    if (selected.start != selected.end || !(isBack || isWord || isDelete)) return false;
+    const qsizetype caret = selected.start;
+    const HiddenParts::Shown shown = _hidden.read();
     // While a word is composed, the leaf finds characters and words in its lines, where the word stands too.
     if (!isComposing()) {
+        // As far as the leaf's own key would reach: Delete takes a character as the user sees it, which a
+        // character before a mark may join.
         QTextCursor reach(&_document);
-        reach.setPosition(start);
-        if (isWord) reach.movePosition(isWordBack ? QTextCursor::PreviousWord : QTextCursor::NextWord);
-        const qsizetype from = isWord ? std::min<qsizetype>(start, reach.position()) : start - (isBack ? 1 : 0);
-        const qsizetype to = isWord ? std::max<qsizetype>(start, reach.position()) : from + 1;
-        if (!_hidden.hasElasticMarkIn(from, to)) return false;
+        reach.setPosition(static_cast<int>(caret));
+        if (isWord || !isBack) {
+            reach.movePosition(isWordBack      ? QTextCursor::PreviousWord
+                               : isWordForward ? QTextCursor::NextWord
+                                               : QTextCursor::NextCharacter);
+        }
+        const qsizetype from = isBack && !isWord ? caret - 1 : std::min<qsizetype>(caret, reach.position());
+        const qsizetype to = isBack && !isWord ? caret : std::max<qsizetype>(caret, reach.position());
+        // What a "…" right after that stands for may join the character that Delete takes.
+        const bool isJoined = isDelete && HiddenParts::hasElasticMarkIn(shown, to, to + 1) &&
+                              HiddenParts::characterEnd(shown, caret) > HiddenParts::wholeLength(shown, caret, to);
+        if (!HiddenParts::hasElasticMarkIn(shown, from, to) && !isJoined) return false;
     }
-    cut(isBack ? _hidden.cutBefore(_held, start, isWord) : _hidden.cutAfter(_held, start, isWord), isBack);
-    return true;
-}
-
-bool TextEditor::replaceAroundMark(const QInputMethodEvent& input) {
-    // A keyboard deletes or replaces a character around the caret as a key would, with what it enters.
-    const auto [start, end] = selection();
-    const qsizetype from = start + input.replacementStart();
-    const bool replacesOne = input.preeditString().isEmpty() && input.replacementLength() == 1 && start == end &&
-                             (from == start || from + 1 == start);
-    if (!replacesOne || !_hidden.hasElasticMarkIn(from, from + 1)) return false;
-    const HiddenParts::Entered entered = HiddenParts::fit(accepted(input.commitString()), WHOLE, _isMultiline);
-    if (entered.text.isEmpty() && !input.commitString().isEmpty()) return false;
-    const bool isBack = from < start;
-    cut(isBack ? _hidden.cutBefore(_held, start, false) : _hidden.cutAfter(_held, start, false), isBack, entered);
-    if (isComposing()) {
-        // The input method has given up what it composed.
-        const QScopedValueRollback passing(_isPassingOn, true);
-        QInputMethodEvent dropped;
-        QCoreApplication::sendEvent(&_leaf, &dropped);
+    if (isBack) {
+        replace(selected, _hidden.cutBefore(shown, caret, isWord), {}, By::BackKey);
+    } else {
+        replace(selected, _hidden.cutAfter(shown, caret, isWord), {}, By::ForwardKey);
     }
     return true;
 }
 
-void TextEditor::cut(const HiddenParts::Cut& cut, bool isBack, const HiddenParts::Entered& entered) {
-    if (cut.start == cut.end) return;
-    const qsizetype kept = cut.kept ? 1 : 0;
-    // What is entered goes where the caret is, on its side of the mark that is kept.
-    const qsizetype entryAt = isBack ? cut.start + kept : cut.start;
+void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by) {
+    const bool isInput = by == By::Keyboard;
+    const auto& [start, end, left, right] = cut;
+    if (selected.start == selected.end && start == end && entered.text.isEmpty()) return;
+    // A deletion that only shortens what a "…" stands for, from the side of the caret.
+    const bool shortens = selected.start == selected.end && entered.text.isEmpty() && end == start + 1 &&
+                          (left.has_value() != right.has_value()) && left.has_value() == (start < caret());
+    if (shortens && joinsLastCut(start, by)) {
+        // As the leaf takes a run of Backspaces back in one step, the "…" that the deletion before made stands
+        // for less, and no step is added.
+        _hidden.reshape(_lastCut->id, left ? *left : *right);
+        changed(_held, _count);
+        return;
+    }
+    _lastCut.reset();
+    const qsizetype caretBefore = caret();
+    // What is composed goes, as the leaf would drop it for any edit of an input method's, and with it a selection
+    // that it was composed over. A key leaves it.
+    if (isInput && isComposing()) {
+        dropComposition();
+        if (selection().start == selection().end) selected.end = selected.start;
+    }
+    const qsizetype entryAt = start + (left ? 1 : 0);
+    // Where a keyboard's edit leaves the caret, as the leaf's own caret follows an edit made elsewhere: it stays
+    // where it was before the edit and moves with what lies after it, and from inside it, or from where it starts,
+    // goes after what is entered.
+    const qsizetype from = selected.start;
+    const qsizetype after = from < start || (from == start && left) ? from
+                            : from > start && from >= end
+                                ? from - (end - start) + (left ? 1 : 0) + (right ? 1 : 0) + entered.text.size()
+                                : entryAt + entered.text.size();
     {
-        // One edit of the leaf's, which an undo takes back whole. The leaf's caret keeps its side of the mark.
+        // One edit of the leaf's, which an undo takes back whole. The leaf's caret keeps its side of a mark.
         const QScopedValueRollback passing(_isPassingOn, true);
         QTextCursor edit(&_document);
-        edit.setPosition(cut.end);
         edit.beginEditBlock();
-        if (cut.kept) edit.insertText(QString(HiddenParts::MARK));
-        edit.setPosition(cut.start);
-        edit.setPosition(cut.end, QTextCursor::KeepAnchor);
-        edit.removeSelectedText();
-        if (!entered.text.isEmpty()) {
-            edit.setPosition(static_cast<int>(entryAt));
-            edit.insertText(entered.text);
+        if (selected.start != selected.end) {
+            edit.setPosition(static_cast<int>(selected.start));
+            edit.setPosition(static_cast<int>(selected.end), QTextCursor::KeepAnchor);
+            edit.removeSelectedText();
         }
+        edit.setPosition(static_cast<int>(end));
+        for (const std::optional<HiddenParts::Part>& rest : {left, right}) {
+            if (rest) edit.insertText(QString(rest->shown()), _hidden.formatOf(*rest));
+        }
+        // Taken out from the end towards the start, as the leaf's Delete does, an undo leaves the caret before what
+        // it gives back, where it would otherwise leave it after, as the leaf's other edits do.
+        const bool isForward = by == By::ForwardKey;
+        edit.setPosition(static_cast<int>(isForward ? end : start));
+        edit.setPosition(static_cast<int>(isForward ? start : end), QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+        edit.setPosition(static_cast<int>(entryAt));
+        insert(edit, entered);
         edit.endEditBlock();
-        keepCaretColumn();
+        // The leaf's caret has followed the edit to where a key leaves it; a keyboard's edit may lie elsewhere.
+        if (isInput) {
+            QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, static_cast<int>(after)),
+                                      Q_ARG(int, static_cast<int>(after)));
+        } else {
+            keepCaretColumn();
+        }
     }
-    std::vector<HiddenParts::Mark> marks;
-    if (cut.kept) marks.push_back({isBack ? 0 : entered.text.size(), *cut.kept});
-    for (HiddenParts::Mark mark : entered.marks) {
-        mark.at += entryAt - cut.start;
-        marks.push_back(std::move(mark));
-    }
-    std::ranges::sort(marks, {}, &HiddenParts::Mark::at);
-    edited(cut.start, cut.end, kept + entered.text.size(), marks);
-    // The leaf would leave the caret before the mark after a redo, as where it took the old one out.
-    const qsizetype after = entryAt + entered.text.size();
-    _carets[_count] = isBack ? Carets{cut.end, after} : Carets{cut.start, after};
+    follow(Step::Edit);
+    // An undo of an edit over a selection leaves the caret after what it gives back, as the leaf's does.
+    _carets[_count] = {selected.start != selected.end ? selected.end : caretBefore, caret()};
+    if (const std::optional<int> id = _hidden.idAt(start); shortens && id) _lastCut = {*id, start, by, _count};
 }
 
-void TextEditor::edited(qsizetype start, qsizetype end, qsizetype inserted,
-                        const std::vector<HiddenParts::Mark>& entered) {
-    const QString held = leafText();
-    const int count = undoCount();
-    forgetUndoneCarets(count);
-    _hidden.edit(held, start, end, inserted, count, entered);
-    changed(held, count);
+bool TextEditor::joinsLastCut(qsizetype at, By by) const {
+    // Only while the mark is the one that it made, and nothing is done or undone after it.
+    return _lastCut && _lastCut->at == at && _lastCut->by == by && _lastCut->count == undoCount() &&
+           _document.availableRedoSteps() == 0 && _hidden.idAt(at) == _lastCut->id && !isComposing();
+}
+
+void TextEditor::insert(QTextCursor& edit, const HiddenParts::Entered& entered) {
+    qsizetype from = 0;
+    for (const auto& [at, part] : entered.marks) {
+        if (at > from) edit.insertText(entered.text.sliced(from, at - from), {});
+        edit.insertText(QString(part.shown()), _hidden.formatOf(part));
+        from = at + 1;
+    }
+    if (from < entered.text.size()) edit.insertText(entered.text.sliced(from), {});
 }
 
 void TextEditor::keepCaretColumn() {
@@ -412,15 +528,19 @@ void TextEditor::paste(const QString& text) {
     const HiddenParts::Entered entered = HiddenParts::fit(accepted(text), room, _isMultiline);
     if (entered.text.isEmpty()) return;
     {
-        // As the leaf pastes, in place of the selection and with what is composed left as it is.
+        // As the leaf pastes, in place of the selection and with what is composed left as it is. A fragment of plain
+        // text would take the format of the character before it, which may be a mark.
+        QTextDocument pasted;
+        QTextCursor building(&pasted);
+        insert(building, entered);
         const QScopedValueRollback passing(_isPassingOn, true);
         QTextCursor edit(&_document);
-        edit.setPosition(start);
-        edit.setPosition(end, QTextCursor::KeepAnchor);
-        edit.insertFragment(QTextDocumentFragment::fromPlainText(entered.text));
+        edit.setPosition(static_cast<int>(start));
+        edit.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        edit.insertFragment(QTextDocumentFragment(&pasted));
         keepCaretColumn();
     }
-    edited(start, end, entered.text.size(), entered.marks);
+    follow(Step::Edit);
     // The leaf leaves the caret where the text that the paste moved ended, not where the paste was.
     _carets[_count] = {end, std::nullopt};
 }
@@ -440,12 +560,13 @@ int TextEditor::undoCount() const {
 
 void TextEditor::leafTextChanged() {
     // The leaf changes its text only for the events that it is passed on, but for a change that it makes of itself.
-    if (!_isSettingText && !_isPassingOn) follow(Step::Edit, {}, -1);
+    if (!_isSettingText && !_isPassingOn) follow(Step::Edit);
 }
 
 QString TextEditor::accepted(QString text) const {
     // In one line a pasted line break would not show, yet be sent.
     if (!_isMultiline) text.remove('\r').remove('\n');
+    if (_isMultiline) text = HiddenParts::withLineFeeds(std::move(text));
     return _restrict.isEmpty() ? text : text.remove(QRegularExpression("[^" + _restrict + "]"));
 }
 
@@ -453,6 +574,23 @@ void TextEditor::enter(const QString& text) {
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(&_leaf, &event);
+}
+
+void TextEditor::moveCaret(qsizetype to) {
+    const QScopedValueRollback passing(_isPassingOn, true);
+    const QString composed = composedText();
+    // Moving the caret would drop what is composed, which comes back at the caret as the input method last gave it.
+    if (!composed.isEmpty()) dropComposition();
+    _leaf.setProperty("cursorPosition", static_cast<int>(to));
+    if (composed.isEmpty()) return;
+    QInputMethodEvent composing(composed, _composedLooks);
+    QCoreApplication::sendEvent(&_leaf, &composing);
+}
+
+void TextEditor::dropComposition() {
+    const QScopedValueRollback passing(_isPassingOn, true);
+    QInputMethodEvent dropped;
+    QCoreApplication::sendEvent(&_leaf, &dropped);
 }
 
 void TextEditor::commitComposition() {
@@ -489,7 +627,7 @@ bool TextEditor::handleKey(QKeyEvent& key) {
 bool TextEditor::copyWhole(QKeyEvent& key) {
     const auto [start, end] = selection();
     if (!_hidden.hasMarkIn(start, end)) return false;
-    const QString whole = _hidden.whole(_held, start, end);
+    const QString whole = HiddenParts::whole(_hidden.read(), start, end);
     passOn(key, Step::Edit);
     QGuiApplication::clipboard()->setText(whole);
     return true;

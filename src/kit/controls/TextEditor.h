@@ -8,6 +8,7 @@
 #include "kit/display/SignalRelay.h"
 #include "kit/style/TextFormat.h"
 
+class QTextCursor;
 class QTextDocument;
 
 namespace mirea {
@@ -16,20 +17,21 @@ namespace mirea {
 /// CHANGE for what the user does to the text, and for nothing else.
 ///
 /// Of a text of runaway length the leaf holds the beginning, and a "…" for the rest, as it would take a frame or more
-/// for every key otherwise. The user edits it as the whole text, in which that mark is one character (HiddenParts).
-/// The leaf's own undo and redo are the user's, and the marks follow them by the leaf's count of edits.
+/// for every key otherwise. The user edits it as the whole text, in which that mark is one character (HiddenParts):
+/// keys and a keyboard's own calls that delete or replace next to it act on what it stands for. The leaf's own undo
+/// and redo are the user's, and bring each mark back with what it stands for.
 class TextEditor : public Control {
 public:
     static constexpr std::string_view FOCUS_CHANGE = "focus_change";
     /// The user moved the caret, or changed what is being composed at it.
     static constexpr std::string_view CARET_CHANGE = "caret_change";
-    /// What the leaf of one line holds at most of what is set and pasted, besides a mark for the rest. No name,
-    /// telephone number or line of an address is longer.
+    /// What the leaf of one line holds at most of what is set, pasted and committed, besides a mark for the rest.
+    /// No name, telephone number or line of an address is longer.
     static constexpr qsizetype ONE_LINE_ROOM = 1'000;
     /// The same for several lines: any note or address that a person writes.
     static constexpr qsizetype MULTILINE_ROOM = 10'000;
-    /// What a paste enters at least, with a mark for the rest, however full the leaf. What the user types key by key,
-    /// or composes, is entered whole.
+    /// What a paste or a keyboard's commit enters at least, with a mark for the rest, however full the leaf. What
+    /// the user types key by key is entered whole.
     static constexpr qsizetype LEAST_PASTED = 100;
 
     explicit TextEditor(bool isMultiline);
@@ -63,6 +65,8 @@ protected:
 private:
     /// Whether an event edits the text, or steps back or forward in the leaf's history of edits.
     enum class Step { Edit, History };
+    /// What makes an edit of the editor's own: a key that deletes back, one that deletes forward, or a keyboard.
+    enum class By { BackKey, ForwardKey, Keyboard };
     struct Selection {
         qsizetype start;
         qsizetype end;
@@ -71,6 +75,19 @@ private:
         std::optional<qsizetype> undone;
         std::optional<qsizetype> redone;
     };
+    /// A deletion of the editor's own that left a "…" at `at` standing for less, as the mark named `id`, with `count`
+    /// edits to undo after it.
+    struct LastCut {
+        int id;
+        qsizetype at;
+        By by;
+        int count;
+    };
+    /// A word that a keyboard took back into composing, and the marks that were in it, placed in it.
+    struct Composed {
+        QString word;
+        std::vector<HiddenParts::Placed> marks;
+    };
 
     QString composedText() const { return _leaf.property("preeditText").toString(); }
     QString leafText() const;
@@ -78,28 +95,33 @@ private:
     qsizetype caret() const { return _leaf.property("cursorPosition").toInt(); }
     int undoCount() const;
     void leafTextChanged();
-    /// Lets the leaf take an event of the user's, and follows what it makes of the text. `entered` are the marks of
-    /// the text that the event enters; `isEntry`, whether it enters text in place of the selection.
-    bool passOn(QEvent& event, Step step, const std::vector<HiddenParts::Mark>& entered = {},
-                qsizetype entryStart = -1);
-    /// Follows a change of the leaf's text. An edit that entered text, with the marks `entered`, began at
-    /// `entryStart`; -1 for an edit that entered nothing.
-    void follow(Step step, const std::vector<HiddenParts::Mark>& entered, qsizetype entryStart);
-    /// Where an input method's event enters its text; -1 where it enters none.
-    qsizetype entryStart(const QInputMethodEvent& input) const;
+    /// Lets the leaf take an event of the user's, and follows what it makes of the text.
+    bool passOn(QEvent& event, Step step);
+    /// Follows a change of the leaf's text.
+    void follow(Step step);
     /// Takes what the leaf holds now as followed, and tells of the change.
     void changed(const QString& held, int count);
+    /// Takes an input method's event as the leaf would, but in the whole text where it replaces around a "…".
+    bool takeInput(QInputMethodEvent& input);
+    /// What a commit that ends the word being composed gives back of the marks that were taken into it, where `room`
+    /// characters are left; null where it gives back none.
+    std::optional<HiddenParts::Entered> composedBack(const QString& committed, qsizetype room) const;
+    /// Lets the leaf compose what an event of the input method's that the editor entered itself composes, and put
+    /// the caret where it says.
+    void passOnRest(const QInputMethodEvent& input);
+    /// Takes the caret and the selection out from between the two halves of a pair.
+    void keepPairsWhole();
     /// Deletes as a key does that deletes a character or a word, in the whole text, next to a "…" or while a word is
     /// composed; gives false for a key that the leaf's own deletion serves.
     bool deleteNextToMark(const QKeyEvent& key);
-    /// The same for an input method that deletes or replaces one character around the caret.
-    bool replaceAroundMark(const QInputMethodEvent& input);
-    /// Makes one edit of the leaf's that an undo takes back whole, for a key that deletes back or forward, and enters
-    /// `entered` in place of what it deletes.
-    void cut(const HiddenParts::Cut& cut, bool isBack, const HiddenParts::Entered& entered = {});
-    /// Follows an edit that replaced the part from `start` to `end` of what the leaf held with `inserted`
-    /// characters, which made itself.
-    void edited(qsizetype start, qsizetype end, qsizetype inserted, const std::vector<HiddenParts::Mark>& entered);
+    /// Makes one edit of the leaf's that an undo takes back whole: it takes out the selection, then the part of what
+    /// is left that `cut` names, with its marks for what is left of a part on either side, and enters `entered`
+    /// between those. An undo leaves the caret where it was, and a redo after what is entered.
+    void replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by);
+    /// Whether a deletion by `by` that shortens what the "…" at `at` stands for goes on from the one before.
+    bool joinsLastCut(qsizetype at, By by) const;
+    /// Inserts what is entered where `edit` is, with its marks.
+    void insert(QTextCursor& edit, const HiddenParts::Entered& entered);
     /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
     void paste(const QString& text);
     /// Forgets the carets of the edits that an edit that leaves `count` edits to undo makes past redoing.
@@ -108,10 +130,14 @@ private:
     void keepCaretColumn();
     /// Puts the whole text of a selection that holds a mark on the clipboard, in place of the marks.
     bool copyWhole(QKeyEvent& key);
-    /// What is let in of a text that is typed, pasted or composed.
+    /// What is let in of a text that is typed, pasted or composed, with its line breaks as the leaf writes them.
     QString accepted(QString text) const;
     /// Replaces the selection, or what is being composed, as the user would.
     void enter(const QString& text);
+    /// Puts the caret elsewhere, and what is being composed with it.
+    void moveCaret(qsizetype to);
+    /// Ends what is being composed, which the leaf shows but does not hold, without entering it.
+    void dropComposition();
     void commitComposition();
     /// Gives false for a key that is left to the leaf.
     bool handleKey(QKeyEvent& key);
@@ -131,6 +157,10 @@ private:
     QString _held;
     int _count = 0;
     HiddenParts _hidden;
+    std::optional<Composed> _composed;
+    std::optional<LastCut> _lastCut;
+    /// How the input method last had what is composed shown.
+    QList<QInputMethodEvent::Attribute> _composedLooks;
     /// Where the caret goes when an edit is undone or redone that the leaf would leave it elsewhere after, by the
     /// count of edits to undo after the edit.
     std::map<int, Carets> _carets;
