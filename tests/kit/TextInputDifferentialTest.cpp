@@ -70,12 +70,15 @@ QString withLineFeeds(QString text) {
         .replace(QChar::ParagraphSeparator, '\n');
 }
 
-/// Where a part from `from` to `to` of `text` begins and ends once it takes whole each pair of halves that it cuts.
+bool cutsPair(QStringView text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
+/// Where a part from `from` to `to` of `text` begins and ends once it takes whole each pair of halves that it cuts. A
+/// place between the halves to insert at is before them.
 std::pair<qsizetype, qsizetype> withWholePairs(QStringView text, qsizetype from, qsizetype to) {
-    const auto cuts = [text](qsizetype at) {
-        return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
-    };
-    return {cuts(from) ? from - 1 : from, cuts(to) ? to + 1 : to};
+    if (from == to) return cutsPair(text, from) ? std::pair{from - 1, from - 1} : std::pair{from, from};
+    return {cutsPair(text, from) ? from - 1 : from, cutsPair(text, to) ? to + 1 : to};
 }
 
 /// The part from `start` to `start + length` around `caret` of a text `size` long that a keyboard's replacement
@@ -363,7 +366,7 @@ public:
                     difference = copy(event);
                 } else if (const std::optional<Edit> cut = wholeTextCut(event)) {
                     _driver.pressKey(event.key, event.modifiers);
-                    editWhole(*cut);
+                    deleteWhole(*cut, event.key == Qt::Key_Backspace ? Deleting::Back : Deleting::Forward);
                     editCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + cut->kept()}
                                                                 : Carets{cut->start, cut->start};
                 } else if (isLineMove(event) && !isComposing()) {
@@ -444,6 +447,14 @@ private:
         qsizetype undone;
         qsizetype redone;
     };
+    /// What makes a deletion: a key that deletes back, one that deletes forward, or a keyboard.
+    enum class Deleting { Back, Forward, Keyboard };
+    /// A deletion in the whole text that left a "…" standing for less, as `standIn`, with `count` edits to undo after.
+    struct Shortened {
+        Deleting by;
+        QChar standIn;
+        int count;
+    };
     /// A character of the whole text, as a bare editor holds it to edit in it: which character of the reference
     /// it comes from, and which characters of that one's whole text it is.
     struct Source {
@@ -456,10 +467,17 @@ private:
     struct WholeText {
         QString text;
         std::vector<Source> sources;
+        qsizetype heldLength = 0;
 
         /// Where a place in what the reference holds is in the whole text.
         qsizetype placeOf(qsizetype shown) const {
             return std::ranges::lower_bound(sources, shown, {}, &Source::shown) - sources.begin();
+        }
+        /// Where a place in the whole text is in what the reference holds, which has a place there.
+        qsizetype heldPlaceOf(qsizetype place) const {
+            if (place == std::ssize(sources)) return heldLength;
+            if (sources[place].from > 0) throw std::runtime_error("a place inside what a stand-in stands for");
+            return sources[place].shown;
         }
     };
 
@@ -597,6 +615,7 @@ private:
         _driver.settle();
         // No mark that was made before can come back.
         _parts.clear();
+        _shortened.reset();
         const QString shownText = shown(text, _room);
         _reference.setProperty("text", shownText);
         QTextCursor cursor(&documentOf(_reference));
@@ -741,71 +760,139 @@ private:
             enterAsPasted(event.text);
             return;
         }
-        QInputMethodEvent reference({}, attributes);
-        reference.setCommitString(entered);
-        sendEntering(reference, at);
+        if (!_region || std::ranges::none_of(entered, [this](QChar c) { return isStandIn(c); })) {
+            QInputMethodEvent reference({}, attributes);
+            reference.setCommitString(entered);
+            sendEntering(reference, at);
+            keepPairsWhole();
+            return;
+        }
+        // A word taken back into composing enters with the stand-ins that it gives back, piece by piece, each with
+        // the format that it keeps.
+        QInputMethodEvent drop;
+        QCoreApplication::sendEvent(&_reference, &drop);
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(at));
+        cursor.beginEditBlock();
+        insertShown(cursor, entered);
+        cursor.endEditBlock();
+        if (!attributes.isEmpty()) {
+            QInputMethodEvent move({}, attributes);
+            QCoreApplication::sendEvent(&_reference, &move);
+            keepPairsWhole();
+        }
+    }
+
+    /// An input method's Selection attribute leaves the caret before a pair of halves that it would put it between,
+    /// and a selection with the pairs at its ends whole.
+    void keepPairsWhole() {
+        const QString held = heldBy(_reference);
+        const qsizetype start = selectionStart();
+        const qsizetype end = selectionEnd();
+        if (start == end) {
+            if (cutsPair(held, start)) _reference.setProperty("cursorPosition", static_cast<int>(start - 1));
+            return;
+        }
+        const int wholeStart = static_cast<int>(cutsPair(held, start) ? start - 1 : start);
+        const int wholeEnd = static_cast<int>(cutsPair(held, end) ? end + 1 : end);
+        if (wholeStart == start && wholeEnd == end) return;
+        const bool isForward = caret() == end;
+        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, isForward ? wholeStart : wholeEnd),
+                                  Q_ARG(int, isForward ? wholeEnd : wholeStart));
     }
 
     /// A keyboard's commit in place of a range around the caret, once the selection is taken out: as the editor
     /// takes it, but where the range or the caret touches a "…" that stands for more than one code unit, as a bare
-    /// editor takes it that holds the whole text. Gives where the caret goes after an undo and a redo of an edit of
-    /// the reference's own.
+    /// editor takes it that holds the whole text, which also tells where the caret goes. Gives where the caret goes
+    /// after an undo and a redo of an edit of the reference's own.
     std::optional<Carets> replace(const Event& event) {
-        const qsizetype caretBefore = caret();
         const qsizetype selectionStart = this->selectionStart();
         const qsizetype selectionEnd = this->selectionEnd();
+        // Where the edit takes out a selection, an undo leaves the caret at its end.
+        const qsizetype caretBefore = selectionEnd > selectionStart ? selectionEnd : caret();
         const QString held = heldBy(_reference);
         const QString rest = held.first(selectionStart) + held.sliced(selectionEnd);
-        const auto [from, to] = keyboardRange(rest.size(), selectionStart, event.start, event.length);
-        const auto [start, end] = withWholePairs(rest, from, to);
         const QString entered = shown(accepted(event.text), WHOLE);
         QInputMethodEvent ours;
         ours.setCommitString(event.text, event.start, event.length);
         sendToInput(ours);
-        const qsizetype spanStart = std::min(start, selectionStart);
-        const qsizetype spanEnd = std::max(end, selectionStart);
-        if (std::none_of(rest.begin() + spanStart, rest.begin() + spanEnd,
-                         [this](QChar c) { return standsForMore(c); })) {
+        if (event.text.isEmpty() && event.length == 0) {
+            // Which the editor takes as no edit at all.
             QInputMethodEvent reference;
-            if (start == from && end == to) {
-                reference.setCommitString(entered, event.start, event.length);
-            } else {
-                reference.setCommitString(entered, static_cast<int>(start - selectionStart),
-                                          static_cast<int>(end - start));
+            reference.setCommitString({}, event.start, 0);
+            QCoreApplication::sendEvent(&_reference, &reference);
+            return std::nullopt;
+        }
+        // The range as the editor takes it, in the whole text: where it reaches into what a "…" stands for, the
+        // characters that it stands for count.
+        const WholeText text = wholeText(rest);
+        const qsizetype wholeCaret = text.placeOf(selectionStart);
+        const auto [wholeFrom, wholeTo] = keyboardRange(text.text.size(), wholeCaret, event.start, event.length);
+        const auto [cutFrom, cutTo] = withWholePairs(text.text, wholeFrom, wholeTo);
+        if (std::none_of(text.sources.begin() + std::min(cutFrom, wholeCaret),
+                         text.sources.begin() + std::max(cutTo, wholeCaret),
+                         [&](const Source& source) { return standsForMore(rest[source.shown]); })) {
+            const qsizetype start = text.heldPlaceOf(cutFrom);
+            const qsizetype end = text.heldPlaceOf(cutTo);
+            if (start == end && entered.isEmpty()) {
+                takeOutSelection();
+                return std::nullopt;
             }
+            // Given within the text, as the editor takes one that reaches outside it.
+            QInputMethodEvent reference;
+            reference.setCommitString(entered, static_cast<int>(start - selectionStart), static_cast<int>(end - start));
             sendEntering(reference, start);
             return std::nullopt;
         }
-        // The same event for a bare editor that holds the whole text, with its caret at the same place.
-        const WholeText text = wholeText(rest);
+        // The same edit by a bare editor that holds the whole text, with its caret at the same place, which its own
+        // caret follows.
         QString wholeEntered = entered;
         std::ranges::replace_if(
             wholeEntered, [this](QChar c) { return isStandIn(c); }, u' ');
-        const qsizetype wholeCaret = text.placeOf(selectionStart);
         _scratch.setProperty("text", text.text);
         _scratch.setProperty("cursorPosition", static_cast<int>(wholeCaret));
         QInputMethodEvent scratch;
-        scratch.setCommitString(wholeEntered, event.start, event.length);
+        scratch.setCommitString(wholeEntered, static_cast<int>(cutFrom - wholeCaret),
+                                static_cast<int>(cutTo - cutFrom));
         QCoreApplication::sendEvent(&_scratch, &scratch);
-        const auto [wholeFrom, wholeTo] = keyboardRange(text.text.size(), wholeCaret, event.start, event.length);
-        if (heldBy(_scratch) != text.text.first(wholeFrom) + wholeEntered + text.text.sliced(wholeTo)) {
-            throw std::runtime_error("the bare editor replaced another part");
-        }
-        const auto [cutFrom, cutTo] = withWholePairs(text.text, wholeFrom, wholeTo);
+        const QString wholeAfter = text.text.first(cutFrom) + wholeEntered + text.text.sliced(cutTo);
+        if (heldBy(_scratch) != wholeAfter) throw std::runtime_error("the bare editor replaced another part");
         const Edit edit = editOf(rest, text, cutFrom, cutTo, entered);
+        const bool hasSelection = selectionEnd > selectionStart;
+        const bool wasComposing = isComposing();
+        if (wasComposing) {
+            QInputMethodEvent drop;
+            QCoreApplication::sendEvent(&_reference, &drop);
+        }
+        // Where the whole text is left as it was, so is the caret.
+        if (edit.isNone() && !hasSelection) return std::nullopt;
+        if (event.text.isEmpty() && !hasSelection && !wasComposing) {
+            deleteWhole(edit, Deleting::Keyboard);
+        } else {
+            editWhole(edit, selectionStart, selectionEnd);
+            _shortened.reset();
+        }
+        const WholeText after = wholeText(heldBy(_reference));
+        if (after.text != wholeAfter) {
+            throw std::runtime_error("the reference holds another whole text than the bare editor");
+        }
+        const qsizetype caretAfter = after.heldPlaceOf(property(_scratch, "cursorPosition"));
+        _reference.setProperty("cursorPosition", static_cast<int>(caretAfter));
+        keepCaretColumn();
+        return Carets{caretBefore, caretAfter};
+    }
+
+    /// Takes out the selection, as the editor does first for a keyboard's replacement, even of nothing.
+    void takeOutSelection() {
         if (isComposing()) {
             QInputMethodEvent drop;
             QCoreApplication::sendEvent(&_reference, &drop);
         }
-        editWhole(edit, selectionStart, selectionEnd);
-        if (wholeText(heldBy(_reference)).text != text.text.first(cutFrom) + wholeEntered + text.text.sliced(cutTo)) {
-            throw std::runtime_error("the reference holds another whole text than the bare editor");
-        }
-        // Where the whole text is left as it was, so is the caret.
-        if (edit.isNone()) return std::nullopt;
-        const qsizetype after = edit.start + (edit.left ? 1 : 0) + edit.inserted.size();
-        _reference.setProperty("cursorPosition", static_cast<int>(after));
-        return Carets{caretBefore, after};
+        if (!hasSelection()) return;
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(selectionStart()));
+        cursor.setPosition(static_cast<int>(selectionEnd()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     }
 
     /// The keyboard takes the characters of a range around the caret back into composing, as the input shows them.
@@ -830,11 +917,12 @@ private:
         sendToInput(ours);
         QInputMethodEvent reference({}, attributes);
         QCoreApplication::sendEvent(&_reference, &reference);
+        keepPairsWhole();
     }
 
     /// The whole text of `held`, as a bare editor holds it to edit in it.
     WholeText wholeText(const QString& held) const {
-        WholeText text;
+        WholeText text{{}, {}, held.size()};
         for (qsizetype at = 0; at < held.size(); ++at) {
             const QString part = whole(held[at]);
             for (qsizetype in = 0; in < part.size(); ++in) {
@@ -881,6 +969,8 @@ private:
         const qsizetype caret = property(_reference, "cursorPosition");
         const bool isBack = event.key == Qt::Key_Backspace;
         const bool isWord = event.modifiers == Qt::ControlModifier;
+        // Whether the key may act on the shown text alone.
+        bool isShown = false;
         if (!isComposing()) {
             // What the key reaches from the caret: a character as the editor moves over it, or a word.
             QTextCursor cursor(&documentOf(_reference));
@@ -893,9 +983,10 @@ private:
             const qsizetype reach = cursor.position();
             const qsizetype from = std::min(caret, reach);
             const qsizetype to = std::max(caret, reach);
-            if (std::none_of(held.begin() + from, held.begin() + to, [this](QChar c) { return isElastic(c); })) {
-                return std::nullopt;
-            }
+            isShown = std::none_of(held.begin() + from, held.begin() + to, [this](QChar c) { return isElastic(c); });
+            // Delete takes a character as the user sees it in the whole text, which may go on into what a "…" right
+            // after it stands for.
+            if (isShown && (isBack || isWord || to == held.size() || !isElastic(held[to]))) return std::nullopt;
         }
         // A bare editor that holds the whole paragraph, in which the same key deletes.
         const WholeText text = wholeText(held);
@@ -914,19 +1005,41 @@ private:
         sendKey(_scratch, event.key, event.modifiers, event.keyText());
         const QString after = heldBy(_scratch);
         const qsizetype deleted = paragraph.size() - after.size();
-        if (deleted == 0) return Edit{caret, caret};
+        if (deleted == 0) return isShown ? std::nullopt : std::optional(Edit{caret, caret});
         const qsizetype from = start + property(_scratch, "cursorPosition");
         if (deleted < 0 || paragraph.first(from - start) + paragraph.sliced(from - start + deleted) != after) {
             throw std::runtime_error("the bare editor did more than delete");
         }
         const auto [cutFrom, cutTo] = withWholePairs(text.text, from, from + deleted);
+        if (isShown && std::none_of(text.sources.begin() + cutFrom, text.sources.begin() + cutTo,
+                                    [&](const Source& source) { return isElastic(held[source.shown]); })) {
+            return std::nullopt;
+        }
         return editOf(held, text, cutFrom, cutTo, {});
+    }
+
+    /// A deletion in the whole text, without a selection. One that leaves a "…" where it is, standing for less, goes
+    /// on in the same step to undo from one of the same kind that left the "…" so, with nothing done in between that
+    /// adds or takes back a step: the editor takes a run of Backspaces so.
+    void deleteWhole(const Edit& edit, Deleting by) {
+        if (edit.isNone()) return;
+        const QTextDocument& document = documentOf(_reference);
+        const QChar taken = heldBy(_reference)[edit.start];
+        const bool shortens = !isComposing() && edit.inserted.isEmpty() && edit.end == edit.start + 1 &&
+                              edit.kept() == 1 && partOf(taken);
+        const bool goesOn = shortens && _shortened && _shortened->by == by && _shortened->standIn == taken &&
+                            _shortened->count == document.availableUndoSteps() && document.availableRedoSteps() == 0;
+        editWhole(edit, 0, 0, goesOn);
+        keepCaretColumn();
+        _shortened.reset();
+        if (shortens) _shortened = Shortened{by, heldBy(_reference)[edit.start], document.availableUndoSteps()};
     }
 
     /// Edits as the input does in the whole text, as one edit that an undo takes back whole, together with taking
     /// out the selection from `selectionStart` to `selectionEnd` first: at the end of the part that it replaces the
-    /// stand-ins for what is left, then the part out, then what it inserts after the stand-in on the left.
-    void editWhole(const Edit& edit, qsizetype selectionStart = 0, qsizetype selectionEnd = 0) {
+    /// stand-ins for what is left, then the part out, then what it inserts after the stand-in on the left. It goes
+    /// on in the last step to undo where it `goesOn`.
+    void editWhole(const Edit& edit, qsizetype selectionStart = 0, qsizetype selectionEnd = 0, bool goesOn = false) {
         if (edit.isNone() && selectionStart == selectionEnd) return;
         QTextCursor cursor(&documentOf(_reference));
         if (selectionStart == selectionEnd) {
@@ -935,7 +1048,11 @@ private:
             cursor.setPosition(static_cast<int>(selectionStart));
             cursor.setPosition(static_cast<int>(selectionEnd), QTextCursor::KeepAnchor);
         }
-        cursor.beginEditBlock();
+        if (goesOn) {
+            cursor.joinPreviousEditBlock();
+        } else {
+            cursor.beginEditBlock();
+        }
         cursor.removeSelectedText();
         cursor.setPosition(static_cast<int>(edit.end));
         if (edit.left) insertShown(cursor, QString(standFor(*edit.left)));
@@ -975,7 +1092,12 @@ private:
             if (count != countBefore)
                 std::erase_if(_edits, [countBefore](const auto& at) { return at.first > countBefore; });
             if (isPasteAtStart && count > countBefore) _pastesAtStart.insert(countBefore);
-            if (edit) _edits[count] = *edit;
+            // An edit that goes on in the last step to undo leaves the caret to undo to as it was.
+            if (const auto last = _edits.find(count); edit && count == countBefore && last != _edits.end()) {
+                last->second.redone = edit->redone;
+            } else if (edit) {
+                _edits[count] = *edit;
+            }
         }
         if (event.kind != Event::Kind::Set && (held != _held || count != _count)) _pristine.reset();
         _held = held;
@@ -1038,6 +1160,8 @@ private:
     bool _followsLeafUpAndDown = false;
     /// The formats that stand-ins have been given.
     int _standInFormats = 0;
+    /// The last deletion that left a "…" standing for less, which the next one may go on from.
+    std::optional<Shortened> _shortened;
 };
 
 /// Random texts and events, of which the same seed makes the same.
@@ -1549,12 +1673,20 @@ std::vector<Found> everyFound() {
         {"a commit that leaves the caret after a line break",
          false,
          {E::set("ab\ncd"), E::press(Qt::Key_Home), E::commit("X", 5)}},
+        {"a keyboard's replacement from the caret on with a line break in one line, undone",
+         false,
+         {E::set("abcd"), E::replace("\u2028", 0, 2), E::press(Qt::Key_Z, CTRL)}},
         {"a keyboard's deletion that starts between the halves of a pair",
          false,
          {E::set("a𠮷b"), E::press(Qt::Key_End), E::deleteSurrounding(2, 0)}},
         {"a keyboard's deletion that starts between the halves of a pair",
          true,
          {E::set("a𠮷b"), E::press(Qt::Key_End), E::deleteSurrounding(2, 0)}},
+        // A run of deletions next to a "…" is one step to undo, which none made while a word is composed is in.
+        {"a keyboard's deletion after a \"…\" while a word is composed, another after it, undone",
+         false,
+         {E::set(runaway), E::press(Qt::Key_End), E::compose("か"), E::deleteSurrounding(1, 0),
+          E::deleteSurrounding(1, 0), E::press(Qt::Key_Z, CTRL)}},
         // A word taken back into composing keeps its marks where the committed word keeps its characters.
         {"a word over a line break taken back into composing and committed as it was",
          false,
