@@ -1,12 +1,14 @@
 #include <QClipboard>
 #include <QQuickTextDocument>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <deque>
 #include <iostream>
 #include <numeric>
 #include <random>
@@ -23,7 +25,10 @@ namespace {
 // shows, with a kanji of its own in place of each "…" that stands for a part of the text, and in one line a space of
 // its kind in place of each line break. Both kinds of stand-in are single characters, which the editor moves over and
 // deletes as it does a "…" and a space, so after each event the input's whole text, caret and selection must be the
-// reference's, with each stand-in put back.
+// reference's, with each stand-in put back. Each stand-in has a character format of its own, as each mark of the input
+// has, so that the editor takes the same edits together into one step to undo. Where the input acts on the whole text
+// instead, for a key next to a "…" or a keyboard's range that reaches one, a second bare editor that holds the whole
+// text is given the same event, and what it does is brought back to the reference as the input edits its leaf.
 
 constexpr std::string_view ONE_LINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.NoWrap }";
 constexpr std::string_view MULTILINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap }";
@@ -32,6 +37,8 @@ constexpr qreal UNWRAPPED_WIDTH = 1'000'000;
 /// The kanji that stand for parts, which no text of the tests holds. All of them are in the app's font.
 constexpr char16_t FIRST_STAND_IN = 0x9F00;
 constexpr qsizetype STAND_INS = 0xF0;
+/// What an entry that is typed or composed may hold: all of it.
+constexpr qsizetype WHOLE = std::numeric_limits<qsizetype>::max();
 
 struct BreakStandIn {
     QChar shown;
@@ -55,8 +62,30 @@ qsizetype lineBreakAt(QStringView text) {
     return text.startsWith(u"\r\n") ? 2 : 1;
 }
 
+/// In several lines every line break that is entered is written "\n".
 QString withLineFeeds(QString text) {
-    return text.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::ParagraphSeparator, '\n');
+    return text.replace("\r\n", "\n")
+        .replace('\r', '\n')
+        .replace(QChar::LineSeparator, '\n')
+        .replace(QChar::ParagraphSeparator, '\n');
+}
+
+bool cutsPair(QStringView text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
+/// Where a part from `from` to `to` of `text` begins and ends once it takes whole each pair of halves that it cuts. A
+/// place between the halves to insert at is before them.
+std::pair<qsizetype, qsizetype> withWholePairs(QStringView text, qsizetype from, qsizetype to) {
+    if (from == to) return cutsPair(text, from) ? std::pair{from - 1, from - 1} : std::pair{from, from};
+    return {cutsPair(text, from) ? from - 1 : from, cutsPair(text, to) ? to + 1 : to};
+}
+
+/// The part from `start` to `start + length` around `caret` of a text `size` long that a keyboard's replacement
+/// takes, as the editor takes it: from the caret where the start is outside the text, and nothing where the end is.
+std::pair<qsizetype, qsizetype> keyboardRange(qsizetype size, qsizetype caret, int start, int length) {
+    const qsizetype from = caret + start >= 0 && caret + start <= size ? caret + start : caret;
+    return {from, from + length <= size ? from + length : from};
 }
 
 qsizetype graphemes(const QString& text) {
@@ -97,21 +126,43 @@ void sendKey(QQuickItem& editor, Qt::Key key, Qt::KeyboardModifiers modifiers, c
 
 /// What the user does.
 struct Event {
-    enum class Kind { Key, Typed, Commit, Compose, Paste, Set };
+    enum class Kind { Key, Typed, Commit, Compose, Paste, Set, Replace, ComposeRegion, Select };
     Kind kind;
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers{};
     /// What is typed, committed, composed, pasted or set.
     QString text{};
+    /// Of a replacement or of a region composed anew, where it starts from the caret and how long it is; of a
+    /// selection, where it starts in the text and how far it reaches from there.
+    int start = 0;
+    int length = 0;
+    /// Where a commit leaves the caret in the text, where the keyboard says.
+    std::optional<int> caretAfter{};
 
     static Event press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Kind::Key, key, modifiers}; }
     /// An ASCII character, with its key.
     static Event typed(char character) {
         return {Kind::Typed, QTest::asciiToKey(character), {}, QString(QChar::fromLatin1(character))};
     }
-    /// From the input method, with nothing composed.
-    static Event commit(const QString& text) { return {Kind::Commit, {}, {}, text}; }
+    /// From the input method, with nothing composed. Android's commitText with a newCursorPosition other than 1
+    /// leaves the caret elsewhere.
+    static Event commit(const QString& text, std::optional<int> caretAfter = {}) {
+        return {Kind::Commit, {}, {}, text, 0, 0, caretAfter};
+    }
     static Event compose(const QString& text) { return {Kind::Compose, {}, {}, text}; }
+    /// A keyboard's commit in place of the characters from `start` to `start + length` around the caret: a
+    /// suggestion, a correction, or a deletion.
+    static Event replace(const QString& text, int start, int length) {
+        return {Kind::Replace, {}, {}, text, start, length};
+    }
+    /// A keyboard's deleteSurroundingText.
+    static Event deleteSurrounding(int before, int after) { return replace({}, -before, before + after); }
+    /// The keyboard takes the characters from `start` to `start + length` around the caret back into composing, as
+    /// it reads them: Android's setComposingRegion.
+    static Event composeRegion(int start, int length) { return {Kind::ComposeRegion, {}, {}, {}, start, length}; }
+    /// The keyboard selects from `start` to `start + length` in the text, or puts the caret at `start`: Android's
+    /// setSelection.
+    static Event select(int start, int length = 0) { return {Kind::Select, {}, {}, {}, start, length}; }
     static Event paste(const QString& text) { return {Kind::Paste, {}, {}, text}; }
     /// Code that sets the text.
     static Event set(const QString& text) { return {Kind::Set, {}, {}, text}; }
@@ -192,13 +243,25 @@ std::string describe(const Event& event) {
         case Event::Kind::Typed:
             return "E::typed('" + event.text.toStdString() + "')";
         case Event::Kind::Commit:
-            return "E::commit(" + quoted(event.text) + ")";
+            return "E::commit(" + quoted(event.text) +
+                   (event.caretAfter ? ", " + std::to_string(*event.caretAfter) : std::string()) + ")";
         case Event::Kind::Compose:
             return "E::compose(" + quoted(event.text) + ")";
         case Event::Kind::Paste:
             return "E::paste(" + quoted(event.text) + ")";
         case Event::Kind::Set:
             return "E::set(" + quoted(event.text) + ")";
+        case Event::Kind::Replace:
+            if (event.text.isEmpty() && event.start <= 0 && event.start + event.length >= 0) {
+                return "E::deleteSurrounding(" + std::to_string(-event.start) + ", " +
+                       std::to_string(event.start + event.length) + ")";
+            }
+            return "E::replace(" + quoted(event.text) + ", " + std::to_string(event.start) + ", " +
+                   std::to_string(event.length) + ")";
+        case Event::Kind::ComposeRegion:
+            return "E::composeRegion(" + std::to_string(event.start) + ", " + std::to_string(event.length) + ")";
+        case Event::Kind::Select:
+            return "E::select(" + std::to_string(event.start) + ", " + std::to_string(event.length) + ")";
     }
     return {};
 }
@@ -260,8 +323,22 @@ public:
     /// Stand-ins left to the marks that events make before the next text is set.
     qsizetype standInsLeft() const { return STAND_INS - std::ssize(_parts); }
     qsizetype caret() const { return property(_reference, "cursorPosition"); }
+    qsizetype selectionStart() const { return property(_reference, "selectionStart"); }
+    qsizetype selectionEnd() const { return property(_reference, "selectionEnd"); }
     qsizetype leafCaret() const { return property(_leaf, "cursorPosition"); }
-    QString composed() const { return _reference.property("preeditText").toString(); }
+    /// What is composed, as the input shows it.
+    QString composed() const { return shownByInput(_reference.property("preeditText").toString()); }
+    /// What the input shows, as a keyboard reads it.
+    QString shownText() const { return shownByInput(heldBy(_reference)); }
+    /// Where the reference holds a stand-in for a mark.
+    std::vector<qsizetype> marks() const {
+        const QString held = heldBy(_reference);
+        std::vector<qsizetype> marks;
+        for (qsizetype at = 0; at < held.size(); ++at) {
+            if (isStandIn(held[at])) marks.push_back(at);
+        }
+        return marks;
+    }
     /// What the input put on the clipboard last.
     const QString& copied() const { return _copied; }
 
@@ -279,29 +356,34 @@ public:
         if (traces) std::cerr << describe(event) << std::endl;
         std::optional<std::string> difference;
         const int countBefore = documentOf(_reference).availableUndoSteps();
-        const bool isPasteAtStart = event.kind == Event::Kind::Paste && property(_reference, "selectionEnd") == 0;
-        std::optional<Carets> cutCarets;
+        const bool isPasteAtStart =
+            (event.kind == Event::Kind::Paste || isLongCommit(event)) && property(_reference, "selectionEnd") == 0;
+        std::optional<Carets> editCarets;
+        if (!isLineMove(event)) _followsLeafUpAndDown = false;
         switch (event.kind) {
             case Event::Kind::Key:
                 if (event.isCopy()) {
                     difference = copy(event);
-                } else if (const std::optional<Cut> cut = wholeTextCut(event)) {
+                } else if (const std::optional<Edit> cut = wholeTextCut(event)) {
                     _driver.pressKey(event.key, event.modifiers);
-                    edit(*cut);
-                    const qsizetype kept = cut->kept ? 1 : 0;
-                    cutCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + kept}
-                                                               : Carets{cut->start, cut->start};
-                } else if (isLineMove(event) && caretX(_leaf) != caretX(_reference) &&
-                           _reference.property("preeditText").toString().isEmpty()) {
+                    deleteWhole(*cut, event.key == Qt::Key_Backspace ? Deleting::Back : Deleting::Forward);
+                    editCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + cut->kept()}
+                                                                : Carets{cut->start, cut->start};
+                } else if (isLineMove(event) && !isComposing()) {
                     // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
-                    // find the same place on another line, which is the editor's own doing and none of the input's.
+                    // find the same place on another line from beside one, nor while the caret goes on up and down
+                    // from there, which is the editor's own doing and none of the input's.
+                    _followsLeafUpAndDown = _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference);
                     _driver.pressKey(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
-                    QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionStart")),
-                                              Q_ARG(int, property(_leaf, "selectionEnd")));
-                    if (property(_leaf, "cursorPosition") != property(_reference, "cursorPosition")) {
-                        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionEnd")),
-                                                  Q_ARG(int, property(_leaf, "selectionStart")));
+                    if (_followsLeafUpAndDown) {
+                        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionStart")),
+                                                  Q_ARG(int, property(_leaf, "selectionEnd")));
+                        if (leafCaret() != caret()) {
+                            QMetaObject::invokeMethod(&_reference, "select",
+                                                      Q_ARG(int, property(_leaf, "selectionEnd")),
+                                                      Q_ARG(int, property(_leaf, "selectionStart")));
+                        }
                     }
                 } else {
                     _driver.pressKey(event.key, event.modifiers);
@@ -313,23 +395,14 @@ public:
                 _driver.settle();
                 sendKey(_reference, event.key, {}, event.keyText());
                 break;
-            case Event::Kind::Commit: {
-                QInputMethodEvent ours;
-                ours.setCommitString(event.text);
-                sendToInput(ours);
-                QInputMethodEvent reference;
-                reference.setCommitString(shown(accepted(event.text), std::numeric_limits<qsizetype>::max()));
-                QCoreApplication::sendEvent(&_reference, &reference);
+            case Event::Kind::Commit:
+                commit(event);
                 break;
-            }
             case Event::Kind::Compose: {
-                QTextCharFormat underlined;
-                underlined.setFontUnderline(true);
-                const QList<QInputMethodEvent::Attribute> format{
-                    {QInputMethodEvent::TextFormat, 0, static_cast<int>(event.text.size()), underlined}};
-                QInputMethodEvent ours(event.text, format);
+                QInputMethodEvent ours(event.text, {underlined(event.text.size())});
                 sendToInput(ours);
-                QInputMethodEvent reference(event.text, format);
+                const QString held = _region ? restored(event.text) : event.text;
+                QInputMethodEvent reference(held, {underlined(held.size())});
                 QCoreApplication::sendEvent(&_reference, &reference);
                 break;
             }
@@ -339,30 +412,73 @@ public:
             case Event::Kind::Set:
                 set(event.text);
                 break;
+            case Event::Kind::Replace:
+                editCarets = replace(event);
+                break;
+            case Event::Kind::ComposeRegion:
+                composeRegion(event);
+                break;
+            case Event::Kind::Select:
+                select(event);
+                break;
         }
-        followHistory(event, countBefore, isPasteAtStart, cutCarets);
+        // A word taken back into composing keeps its stand-ins until it is committed or given up.
+        if (!isComposing()) _region.reset();
+        followHistory(event, countBefore, isPasteAtStart, editCarets);
         if (difference) return difference;
         return this->difference();
     }
 
 private:
-    /// What a key that deletes takes of the reference, where it acts on the whole text: from `start` to `end`, and a
-    /// stand-in for what is left of a part there, if anything is.
-    struct Cut {
+    /// An edit of the reference for one in the whole text: it replaces the part from `start` to `end` with a stand-in
+    /// for what is left of a part on its left, if anything is, `inserted`, and a stand-in for what is left of one on
+    /// its right.
+    struct Edit {
         qsizetype start;
         qsizetype end;
-        std::optional<QString> kept;
+        std::optional<QString> left{};
+        std::optional<QString> right{};
+        QString inserted{};
+
+        qsizetype kept() const { return (left ? 1 : 0) + (right ? 1 : 0); }
+        bool isNone() const { return start == end && !left && !right && inserted.isEmpty(); }
     };
     struct Carets {
         qsizetype undone;
         qsizetype redone;
     };
-    /// A character of the whole text, as a bare editor holds it to delete in it: which character of the reference
+    /// What makes a deletion: a key that deletes back, one that deletes forward, or a keyboard.
+    enum class Deleting { Back, Forward, Keyboard };
+    /// A deletion in the whole text that left a "…" standing for less, as `standIn`, with `count` edits to undo after.
+    struct Shortened {
+        Deleting by;
+        QChar standIn;
+        int count;
+    };
+    /// A character of the whole text, as a bare editor holds it to edit in it: which character of the reference
     /// it comes from, and which characters of that one's whole text it is.
     struct Source {
         qsizetype shown;
         qsizetype from;
         qsizetype to;
+    };
+    /// The whole text of what the reference holds as a bare editor holds it, in one line with every line break as one
+    /// space, and where each of its characters comes from.
+    struct WholeText {
+        QString text;
+        std::vector<Source> sources;
+        qsizetype heldLength = 0;
+
+        /// Where a place in what the reference holds is in the whole text.
+        qsizetype placeOf(qsizetype shown) const {
+            return std::ranges::lower_bound(sources, shown, {}, &Source::shown) - sources.begin();
+        }
+        /// Where a place in the whole text is in what the reference holds, which has a place there.
+        qsizetype heldPlaceOf(qsizetype place) const {
+            if (place == std::ssize(sources)) return heldLength;
+            if (sources[place].from > 0) throw std::runtime_error("a place inside what a stand-in stands for");
+            return sources[place].shown;
+        }
     };
 
     static QQuickItem& leafOf(const QQuickItem& item) {
@@ -401,6 +517,39 @@ private:
     bool isElastic(QChar c) const {
         const QString* part = partOf(c);
         return part && graphemes(*part) > 1;
+    }
+    bool isStandIn(QChar c) const {
+        return partOf(c) ||
+               (!_isMultiline && std::ranges::find(BREAK_STAND_INS, c, &BreakStandIn::shown) != BREAK_STAND_INS.end());
+    }
+
+    /// A format of a stand-in's own, different from every other's.
+    QTextCharFormat standInFormat(QTextCharFormat format) {
+        format.setObjectType(QTextFormat::UserObject + ++_standInFormats);
+        return format;
+    }
+    /// Enters a text of the reference's at the cursor, each of its stand-ins with a format of its own.
+    void insertShown(QTextCursor& cursor, QStringView text) {
+        QTextCharFormat typed = cursor.charFormat();
+        // As Qt types a character after a stand-in.
+        typed.clearProperty(QTextFormat::ObjectType);
+        qsizetype from = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (!isStandIn(text[at])) continue;
+            if (at > from) cursor.insertText(text.sliced(from, at - from).toString(), typed);
+            cursor.insertText(QString(text[at]), standInFormat(typed));
+            from = at + 1;
+        }
+        if (from < text.size()) cursor.insertText(text.sliced(from).toString(), typed);
+    }
+    /// Gives the stand-ins that the reference holds from `from` on, in `text`, each a format of its own.
+    void formatStandIns(QTextCursor& cursor, qsizetype from, QStringView text) {
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (!isStandIn(text[at])) continue;
+            cursor.setPosition(static_cast<int>(from + at));
+            cursor.setPosition(static_cast<int>(from + at + 1), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(standInFormat({}));
+        }
     }
 
     /// What the input lets in of a text that the user enters.
@@ -447,10 +596,14 @@ private:
     /// What the input shows for a character of the reference.
     QChar shownByInput(QChar c) const {
         if (partOf(c)) return u'…';
-        if (!_isMultiline && std::ranges::find(BREAK_STAND_INS, c, &BreakStandIn::shown) != BREAK_STAND_INS.end()) {
-            return u' ';
-        }
+        if (isStandIn(c)) return u' ';
         return c;
+    }
+    QString shownByInput(QString held) const {
+        for (QChar& c : held) {
+            c = shownByInput(c);
+        }
+        return held;
     }
 
     void set(const QString& text) {
@@ -462,7 +615,11 @@ private:
         _driver.settle();
         // No mark that was made before can come back.
         _parts.clear();
-        _reference.setProperty("text", shown(text, _room));
+        _shortened.reset();
+        const QString shownText = shown(text, _room);
+        _reference.setProperty("text", shownText);
+        QTextCursor cursor(&documentOf(_reference));
+        formatStandIns(cursor, 0, shownText);
         documentOf(_reference).clearUndoRedoStacks();
         _pristine = text;
         _driver.pressKey(Qt::Key_Home, CTRL);
@@ -470,13 +627,32 @@ private:
     }
 
     void paste(const QString& text) {
-        const qsizetype selected = property(_reference, "selectionEnd") - property(_reference, "selectionStart");
-        const qsizetype room = std::max(_room - (shownLength() - selected), TextEditor::LEAST_PASTED);
-        const QString shownPaste = shown(accepted(text), room);
         QGuiApplication::clipboard()->setText(text);
         _driver.pressKey(Qt::Key_V, CTRL);
-        QGuiApplication::clipboard()->setText(shownPaste);
-        sendKey(_reference, Qt::Key_V, CTRL, "v");
+        enterAsPasted(text);
+    }
+
+    /// Enters a text in place of the selection as the editor pastes it, with a stand-in for what there is no room for.
+    void enterAsPasted(const QString& text) {
+        const qsizetype start = property(_reference, "selectionStart");
+        const qsizetype end = property(_reference, "selectionEnd");
+        const qsizetype room = std::max(_room - (shownLength() - (end - start)), TextEditor::LEAST_PASTED);
+        // The stand-ins come with their formats, as the input's marks do.
+        QTextDocument pasted;
+        QTextCursor into(&pasted);
+        insertShown(into, shown(accepted(text), room));
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(start));
+        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        cursor.insertFragment(QTextDocumentFragment(&pasted));
+        keepCaretColumn();
+    }
+
+    /// As the editor does after an edit of its own, the caret moves up and down from where it is now.
+    void keepCaretColumn() {
+        if (isComposing()) return;
+        const int caret = property(_reference, "cursorPosition");
+        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, caret), Q_ARG(int, caret));
     }
 
     std::optional<std::string> copy(const Event& event) {
@@ -491,92 +667,407 @@ private:
         return "the clipboard holds " + parting(_copied, expected);
     }
 
-    /// Where a key deletes as in the whole text: next to a "…" that stands for more than one character, or while a
-    /// word is composed.
-    std::optional<Cut> wholeTextCut(const Event& event) {
-        if (!event.isDeletion() || hasSelection()) return std::nullopt;
-        const QString held = heldBy(_reference);
-        const qsizetype caret = property(_reference, "cursorPosition");
-        const bool isBack = event.key == Qt::Key_Backspace;
-        const bool isWord = event.modifiers == Qt::ControlModifier;
-        if (!isComposing()) {
-            qsizetype reach = isBack ? caret - 1 : caret + 1;
-            if (isWord) {
-                QTextCursor cursor(&documentOf(_reference));
-                cursor.setPosition(static_cast<int>(caret));
-                cursor.movePosition(isBack ? QTextCursor::PreviousWord : QTextCursor::NextWord);
-                reach = cursor.position();
+    static QInputMethodEvent::Attribute underlined(qsizetype length) {
+        QTextCharFormat format;
+        format.setFontUnderline(true);
+        return {QInputMethodEvent::TextFormat, 0, static_cast<int>(length), format};
+    }
+
+    qsizetype selectedLength() const { return selectionEnd() - selectionStart(); }
+    /// Whether a "…" stands for more than one code unit, where a keyboard's range acts on the whole text.
+    bool standsForMore(QChar c) const {
+        const QString* part = partOf(c);
+        return part && part->size() > 1;
+    }
+
+    /// Whether a commit enters as a paste does: longer than the room that is left, and than what a paste enters at
+    /// least.
+    bool isLongCommit(const Event& event) const {
+        if (event.kind != Event::Kind::Commit) return false;
+        const QString text = accepted(event.text);
+        const qsizetype length = (_isMultiline ? withLineFeeds(text) : text).size();
+        return length > _room - (shownLength() - selectedLength()) && length > TextEditor::LEAST_PASTED;
+    }
+
+    /// Where a Selection attribute starts for `position`: the editor reads it from the start of the paragraph that
+    /// the caret is in once the event has entered `entered` at `at`.
+    int selectionAttributeStart(qsizetype position, qsizetype at, const QString& entered) const {
+        const qsizetype lastBreak = entered.lastIndexOf('\n');
+        const qsizetype paragraph =
+            lastBreak >= 0 ? at + lastBreak + 1 : documentOf(_reference).findBlock(static_cast<int>(at)).position();
+        return static_cast<int>(position - paragraph);
+    }
+
+    /// What the reference composes or commits for a word that the keyboard composes or commits in place of one that it
+    /// took back into composing: each stand-in comes back where the two words share their start or their end.
+    QString restored(const QString& word) const {
+        const QString& taken = _region->shown;
+        const qsizetype shorter = std::min(taken.size(), word.size());
+        qsizetype start = 0;
+        while (start < shorter && taken[start] == word[start]) {
+            ++start;
+        }
+        qsizetype end = 0;
+        while (end < shorter - start && taken[taken.size() - 1 - end] == word[word.size() - 1 - end]) {
+            ++end;
+        }
+        QString held = word;
+        for (qsizetype at = 0; at < start; ++at) {
+            held[at] = _region->held[at];
+        }
+        for (qsizetype at = 1; at <= end; ++at) {
+            held[held.size() - at] = _region->held[taken.size() - at];
+        }
+        return held;
+    }
+
+    /// Gives the reference an input method's event that enters its commit string at `at`, each stand-in in it with a
+    /// format of its own, given in the same edit.
+    void sendEntering(QInputMethodEvent& event, qsizetype at) {
+        const QString entered = event.commitString();
+        if (std::ranges::none_of(entered, [this](QChar c) { return isStandIn(c); })) {
+            QCoreApplication::sendEvent(&_reference, &event);
+            return;
+        }
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(caret()));
+        cursor.beginEditBlock();
+        QCoreApplication::sendEvent(&_reference, &event);
+        formatStandIns(cursor, at, entered);
+        cursor.endEditBlock();
+    }
+
+    /// A commit: as a paste where it is long, and otherwise as the editor commits, with the stand-ins of a word taken
+    /// back into composing that stay.
+    void commit(const Event& event) {
+        const bool isLong = isLongCommit(event);
+        const qsizetype at = selectionStart();
+        const QString entered =
+            isLong ? QString() : shown(_region ? restored(accepted(event.text)) : accepted(event.text), WHOLE);
+        QList<QInputMethodEvent::Attribute> attributes;
+        if (event.caretAfter) {
+            attributes.push_back(
+                {QInputMethodEvent::Selection, selectionAttributeStart(*event.caretAfter, at, entered), 0, {}});
+        }
+        QInputMethodEvent ours({}, attributes);
+        ours.setCommitString(event.text);
+        sendToInput(ours);
+        if (isLong) {
+            if (isComposing()) {
+                QInputMethodEvent drop;
+                QCoreApplication::sendEvent(&_reference, &drop);
             }
-            const qsizetype from = std::max<qsizetype>(std::min(caret, reach), 0);
-            const qsizetype to = std::min(std::max(caret, reach), held.size());
-            if (std::none_of(held.begin() + from, held.begin() + to, [this](QChar c) { return isElastic(c); })) {
+            enterAsPasted(event.text);
+            return;
+        }
+        if (!_region || std::ranges::none_of(entered, [this](QChar c) { return isStandIn(c); })) {
+            QInputMethodEvent reference({}, attributes);
+            reference.setCommitString(entered);
+            sendEntering(reference, at);
+            keepPairsWhole();
+            return;
+        }
+        // A word taken back into composing enters with the stand-ins that it gives back, piece by piece, each with
+        // the format that it keeps.
+        QInputMethodEvent drop;
+        QCoreApplication::sendEvent(&_reference, &drop);
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(at));
+        cursor.beginEditBlock();
+        insertShown(cursor, entered);
+        cursor.endEditBlock();
+        if (!attributes.isEmpty()) {
+            QInputMethodEvent move({}, attributes);
+            QCoreApplication::sendEvent(&_reference, &move);
+            keepPairsWhole();
+        }
+    }
+
+    /// An input method's Selection attribute leaves the caret before a pair of halves that it would put it between,
+    /// and a selection with the pairs at its ends whole.
+    void keepPairsWhole() {
+        const QString held = heldBy(_reference);
+        const qsizetype start = selectionStart();
+        const qsizetype end = selectionEnd();
+        if (start == end) {
+            if (cutsPair(held, start)) _reference.setProperty("cursorPosition", static_cast<int>(start - 1));
+            return;
+        }
+        const int wholeStart = static_cast<int>(cutsPair(held, start) ? start - 1 : start);
+        const int wholeEnd = static_cast<int>(cutsPair(held, end) ? end + 1 : end);
+        if (wholeStart == start && wholeEnd == end) return;
+        const bool isForward = caret() == end;
+        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, isForward ? wholeStart : wholeEnd),
+                                  Q_ARG(int, isForward ? wholeEnd : wholeStart));
+    }
+
+    /// A keyboard's commit in place of a range around the caret, once the selection is taken out: as the editor
+    /// takes it, but where the range or the caret touches a "…" that stands for more than one code unit, as a bare
+    /// editor takes it that holds the whole text, which also tells where the caret goes. Gives where the caret goes
+    /// after an undo and a redo of an edit of the reference's own.
+    std::optional<Carets> replace(const Event& event) {
+        const qsizetype selectionStart = this->selectionStart();
+        const qsizetype selectionEnd = this->selectionEnd();
+        // Where the edit takes out a selection, an undo leaves the caret at its end.
+        const qsizetype caretBefore = selectionEnd > selectionStart ? selectionEnd : caret();
+        const QString held = heldBy(_reference);
+        const QString rest = held.first(selectionStart) + held.sliced(selectionEnd);
+        const QString entered = shown(accepted(event.text), WHOLE);
+        QInputMethodEvent ours;
+        ours.setCommitString(event.text, event.start, event.length);
+        sendToInput(ours);
+        if (event.text.isEmpty() && event.length == 0) {
+            // Which the editor takes as no edit at all.
+            QInputMethodEvent reference;
+            reference.setCommitString({}, event.start, 0);
+            QCoreApplication::sendEvent(&_reference, &reference);
+            return std::nullopt;
+        }
+        // The range as the editor takes it, in the whole text: where it reaches into what a "…" stands for, the
+        // characters that it stands for count.
+        const WholeText text = wholeText(rest);
+        const qsizetype wholeCaret = text.placeOf(selectionStart);
+        const auto [wholeFrom, wholeTo] = keyboardRange(text.text.size(), wholeCaret, event.start, event.length);
+        const auto [cutFrom, cutTo] = withWholePairs(text.text, wholeFrom, wholeTo);
+        if (std::none_of(text.sources.begin() + std::min(cutFrom, wholeCaret),
+                         text.sources.begin() + std::max(cutTo, wholeCaret),
+                         [&](const Source& source) { return standsForMore(rest[source.shown]); })) {
+            const qsizetype start = text.heldPlaceOf(cutFrom);
+            const qsizetype end = text.heldPlaceOf(cutTo);
+            if (start == end && entered.isEmpty()) {
+                takeOutSelection();
                 return std::nullopt;
             }
+            // Given within the text, as the editor takes one that reaches outside it.
+            QInputMethodEvent reference;
+            reference.setCommitString(entered, static_cast<int>(start - selectionStart), static_cast<int>(end - start));
+            sendEntering(reference, start);
+            return std::nullopt;
         }
-        // A bare editor that holds the whole paragraph, in which the same key deletes. In one line, every line break
-        // stands as a space.
-        QString text;
-        std::vector<Source> sources;
+        // The same edit by a bare editor that holds the whole text, with its caret at the same place, which its own
+        // caret follows.
+        QString wholeEntered = entered;
+        std::ranges::replace_if(
+            wholeEntered, [this](QChar c) { return isStandIn(c); }, u' ');
+        _scratch.setProperty("text", text.text);
+        _scratch.setProperty("cursorPosition", static_cast<int>(wholeCaret));
+        QInputMethodEvent scratch;
+        scratch.setCommitString(wholeEntered, static_cast<int>(cutFrom - wholeCaret),
+                                static_cast<int>(cutTo - cutFrom));
+        QCoreApplication::sendEvent(&_scratch, &scratch);
+        const QString wholeAfter = text.text.first(cutFrom) + wholeEntered + text.text.sliced(cutTo);
+        if (heldBy(_scratch) != wholeAfter) throw std::runtime_error("the bare editor replaced another part");
+        const Edit edit = editOf(rest, text, cutFrom, cutTo, entered);
+        const bool hasSelection = selectionEnd > selectionStart;
+        const bool wasComposing = isComposing();
+        if (wasComposing) {
+            QInputMethodEvent drop;
+            QCoreApplication::sendEvent(&_reference, &drop);
+        }
+        // Where the whole text is left as it was, so is the caret.
+        if (edit.isNone() && !hasSelection) return std::nullopt;
+        if (event.text.isEmpty() && !hasSelection && !wasComposing) {
+            deleteWhole(edit, Deleting::Keyboard);
+        } else {
+            editWhole(edit, selectionStart, selectionEnd);
+            _shortened.reset();
+        }
+        const WholeText after = wholeText(heldBy(_reference));
+        if (after.text != wholeAfter) {
+            throw std::runtime_error("the reference holds another whole text than the bare editor");
+        }
+        const qsizetype caretAfter = after.heldPlaceOf(property(_scratch, "cursorPosition"));
+        _reference.setProperty("cursorPosition", static_cast<int>(caretAfter));
+        keepCaretColumn();
+        return Carets{caretBefore, caretAfter};
+    }
+
+    /// Takes out the selection, as the editor does first for a keyboard's replacement, even of nothing.
+    void takeOutSelection() {
+        if (isComposing()) {
+            QInputMethodEvent drop;
+            QCoreApplication::sendEvent(&_reference, &drop);
+        }
+        if (!hasSelection()) return;
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(selectionStart()));
+        cursor.setPosition(static_cast<int>(selectionEnd()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+
+    /// The keyboard takes the characters of a range around the caret back into composing, as the input shows them.
+    void composeRegion(const Event& event) {
+        const qsizetype from = caret() + event.start;
+        const QString shown = heldBy(_leaf).mid(from, event.length);
+        const QString held = heldBy(_reference).mid(from, event.length);
+        QInputMethodEvent ours(shown, {underlined(shown.size())});
+        ours.setCommitString({}, event.start, event.length);
+        sendToInput(ours);
+        QInputMethodEvent reference(held, {underlined(held.size())});
+        reference.setCommitString({}, event.start, event.length);
+        QCoreApplication::sendEvent(&_reference, &reference);
+        _region = Region{shown, held};
+    }
+
+    void select(const Event& event) {
+        const qsizetype paragraph = documentOf(_reference).findBlock(static_cast<int>(caret())).position();
+        const QList<QInputMethodEvent::Attribute> attributes{
+            {QInputMethodEvent::Selection, static_cast<int>(event.start - paragraph), event.length, {}}};
+        QInputMethodEvent ours({}, attributes);
+        sendToInput(ours);
+        QInputMethodEvent reference({}, attributes);
+        QCoreApplication::sendEvent(&_reference, &reference);
+        keepPairsWhole();
+    }
+
+    /// The whole text of `held`, as a bare editor holds it to edit in it.
+    WholeText wholeText(const QString& held) const {
+        WholeText text{{}, {}, held.size()};
         for (qsizetype at = 0; at < held.size(); ++at) {
             const QString part = whole(held[at]);
             for (qsizetype in = 0; in < part.size(); ++in) {
                 const qsizetype breakLength = _isMultiline ? 0 : lineBreakAt(QStringView(part).sliced(in));
                 const qsizetype length = std::max<qsizetype>(breakLength, 1);
-                text += breakLength > 0 ? QChar(u' ') : part[in];
-                sources.push_back({at, in, in + length});
+                text.text += breakLength > 0 ? QChar(u' ') : part[in];
+                text.sources.push_back({at, in, in + length});
                 in += length - 1;
             }
         }
-        const qsizetype wholeCaret = std::ranges::lower_bound(sources, caret, {}, &Source::shown) - sources.begin();
+        return text;
+    }
+
+    /// The edit of `held` that replaces the characters from `from` to `to` of its whole text with `inserted`, which
+    /// the reference holds as it is.
+    Edit editOf(const QString& held, const WholeText& text, qsizetype from, qsizetype to,
+                const QString& inserted) const {
+        const std::vector<Source>& sources = text.sources;
+        if (from == to) {
+            const qsizetype at = from < std::ssize(sources) ? sources[from].shown : held.size();
+            // Strictly inside what a "…" stands for, which it splits in two around what it inserts.
+            if (from == std::ssize(sources) || sources[from].from == 0 || inserted.isEmpty()) {
+                return {at, at, {}, {}, inserted};
+            }
+            const QString part = whole(held[at]);
+            return {at, at + 1, part.first(sources[from].from), part.sliced(sources[from].from), inserted};
+        }
+        const Source& first = sources[from];
+        const Source& last = sources[to - 1];
+        Edit edit{first.shown, last.shown + 1, {}, {}, inserted};
+        if (first.from > 0) edit.left = whole(held[first.shown]).first(first.from);
+        if (const QString rest = whole(held[last.shown]).sliced(last.to); !rest.isEmpty()) edit.right = rest;
+        if ((edit.left && !partOf(held[first.shown])) || (edit.right && !partOf(held[last.shown]))) {
+            throw std::runtime_error("an edit took part of a line break");
+        }
+        return edit;
+    }
+
+    /// Where a key deletes as in the whole text: next to a "…" that stands for more than one character, or while a
+    /// word is composed.
+    std::optional<Edit> wholeTextCut(const Event& event) {
+        if (!event.isDeletion() || hasSelection()) return std::nullopt;
+        const QString held = heldBy(_reference);
+        const qsizetype caret = property(_reference, "cursorPosition");
+        const bool isBack = event.key == Qt::Key_Backspace;
+        const bool isWord = event.modifiers == Qt::ControlModifier;
+        // Whether the key may act on the shown text alone.
+        bool isShown = false;
+        if (!isComposing()) {
+            // What the key reaches from the caret: a character as the editor moves over it, or a word.
+            QTextCursor cursor(&documentOf(_reference));
+            cursor.setPosition(static_cast<int>(caret));
+            if (isWord) {
+                cursor.movePosition(isBack ? QTextCursor::PreviousWord : QTextCursor::NextWord);
+            } else {
+                cursor.movePosition(isBack ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);
+            }
+            const qsizetype reach = cursor.position();
+            const qsizetype from = std::min(caret, reach);
+            const qsizetype to = std::max(caret, reach);
+            isShown = std::none_of(held.begin() + from, held.begin() + to, [this](QChar c) { return isElastic(c); });
+            // Delete takes a character as the user sees it in the whole text, which may go on into what a "…" right
+            // after it stands for.
+            if (isShown && (isBack || isWord || to == held.size() || !isElastic(held[to]))) return std::nullopt;
+        }
+        // A bare editor that holds the whole paragraph, in which the same key deletes.
+        const WholeText text = wholeText(held);
+        const qsizetype wholeCaret = text.placeOf(caret);
         // In several lines, with the line breaks on either side of it, which a key may take.
         qsizetype start = 0;
-        qsizetype end = text.size();
+        qsizetype end = text.text.size();
         if (_isMultiline) {
-            start = wholeCaret > 0 ? std::max<qsizetype>(text.lastIndexOf('\n', wholeCaret - 1), 0) : 0;
-            const qsizetype next = text.indexOf('\n', wholeCaret);
-            end = next < 0 ? text.size() : next + 1;
+            start = wholeCaret > 0 ? std::max<qsizetype>(text.text.lastIndexOf('\n', wholeCaret - 1), 0) : 0;
+            const qsizetype next = text.text.indexOf('\n', wholeCaret);
+            end = next < 0 ? text.text.size() : next + 1;
         }
-        const QString paragraph = text.sliced(start, end - start);
+        const QString paragraph = text.text.sliced(start, end - start);
         _scratch.setProperty("text", paragraph);
         _scratch.setProperty("cursorPosition", static_cast<int>(wholeCaret - start));
         sendKey(_scratch, event.key, event.modifiers, event.keyText());
         const QString after = heldBy(_scratch);
         const qsizetype deleted = paragraph.size() - after.size();
-        if (deleted == 0) return Cut{caret, caret, std::nullopt};
+        if (deleted == 0) return isShown ? std::nullopt : std::optional(Edit{caret, caret});
         const qsizetype from = start + property(_scratch, "cursorPosition");
         if (deleted < 0 || paragraph.first(from - start) + paragraph.sliced(from - start + deleted) != after) {
             throw std::runtime_error("the bare editor did more than delete");
         }
-        const Source& first = sources[from];
-        const Source& last = sources[from + deleted - 1];
-        Cut cut{first.shown, last.shown + 1, std::nullopt};
-        if (first.from > 0) cut.kept = whole(held[first.shown]).first(first.from);
-        if (const QString rest = whole(held[last.shown]).sliced(last.to); !rest.isEmpty()) {
-            if (cut.kept) throw std::runtime_error("a key deleted from the middle of a part");
-            cut.kept = rest;
+        const auto [cutFrom, cutTo] = withWholePairs(text.text, from, from + deleted);
+        if (isShown && std::none_of(text.sources.begin() + cutFrom, text.sources.begin() + cutTo,
+                                    [&](const Source& source) { return isElastic(held[source.shown]); })) {
+            return std::nullopt;
         }
-        if (cut.kept && !partOf(held[first.shown]) && !partOf(held[last.shown])) {
-            throw std::runtime_error("a key deleted part of a line break");
-        }
-        return cut;
+        return editOf(held, text, cutFrom, cutTo, {});
     }
 
-    /// Deletes as the input does in the whole text, as one edit that an undo takes back.
-    void edit(const Cut& cut) {
-        if (cut.start == cut.end) return;
+    /// A deletion in the whole text, without a selection. One that leaves a "…" where it is, standing for less, goes
+    /// on in the same step to undo from one of the same kind that left the "…" so, with nothing done in between that
+    /// adds or takes back a step: the editor takes a run of Backspaces so.
+    void deleteWhole(const Edit& edit, Deleting by) {
+        if (edit.isNone()) return;
+        const QTextDocument& document = documentOf(_reference);
+        const QChar taken = heldBy(_reference)[edit.start];
+        const bool shortens = !isComposing() && edit.inserted.isEmpty() && edit.end == edit.start + 1 &&
+                              edit.kept() == 1 && partOf(taken);
+        const bool goesOn = shortens && _shortened && _shortened->by == by && _shortened->standIn == taken &&
+                            _shortened->count == document.availableUndoSteps() && document.availableRedoSteps() == 0;
+        editWhole(edit, 0, 0, goesOn);
+        keepCaretColumn();
+        _shortened.reset();
+        if (shortens) _shortened = Shortened{by, heldBy(_reference)[edit.start], document.availableUndoSteps()};
+    }
+
+    /// Edits as the input does in the whole text, as one edit that an undo takes back whole, together with taking
+    /// out the selection from `selectionStart` to `selectionEnd` first: at the end of the part that it replaces the
+    /// stand-ins for what is left, then the part out, then what it inserts after the stand-in on the left. It goes
+    /// on in the last step to undo where it `goesOn`.
+    void editWhole(const Edit& edit, qsizetype selectionStart = 0, qsizetype selectionEnd = 0, bool goesOn = false) {
+        if (edit.isNone() && selectionStart == selectionEnd) return;
         QTextCursor cursor(&documentOf(_reference));
-        cursor.setPosition(static_cast<int>(cut.end));
-        cursor.beginEditBlock();
-        if (cut.kept) cursor.insertText(QString(standFor(*cut.kept)));
-        cursor.setPosition(static_cast<int>(cut.start));
-        cursor.setPosition(static_cast<int>(cut.end), QTextCursor::KeepAnchor);
+        if (selectionStart == selectionEnd) {
+            cursor.setPosition(static_cast<int>(edit.end));
+        } else {
+            cursor.setPosition(static_cast<int>(selectionStart));
+            cursor.setPosition(static_cast<int>(selectionEnd), QTextCursor::KeepAnchor);
+        }
+        if (goesOn) {
+            cursor.joinPreviousEditBlock();
+        } else {
+            cursor.beginEditBlock();
+        }
         cursor.removeSelectedText();
+        cursor.setPosition(static_cast<int>(edit.end));
+        if (edit.left) insertShown(cursor, QString(standFor(*edit.left)));
+        if (edit.right) insertShown(cursor, QString(standFor(*edit.right)));
+        cursor.setPosition(static_cast<int>(edit.start));
+        cursor.setPosition(static_cast<int>(edit.end), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.setPosition(static_cast<int>(edit.start + (edit.left ? 1 : 0)));
+        insertShown(cursor, edit.inserted);
         cursor.endEditBlock();
     }
 
     /// Until the first edit, the input gives back exactly the text that was set. The bare editor takes back a paste
     /// at the very start with its caret at the start of the next line, or at the end, which is put right.
-    void followHistory(const Event& event, int countBefore, bool isPasteAtStart, std::optional<Carets> cut = {}) {
+    void followHistory(const Event& event, int countBefore, bool isPasteAtStart, std::optional<Carets> edit = {}) {
         const QString held = heldBy(_reference);
         const int count = documentOf(_reference).availableUndoSteps();
         const bool isUndo = event.kind == Event::Kind::Key && event.key == Qt::Key_Z && event.modifiers == CTRL;
@@ -585,23 +1076,28 @@ private:
                                                (event.key == Qt::Key_Y && event.modifiers == CTRL));
         if (event.kind == Event::Kind::Set) {
             _pastesAtStart.clear();
-            _cuts.clear();
+            _edits.clear();
         } else if (isUndo) {
             if (count < countBefore && _pastesAtStart.contains(count)) _reference.setProperty("cursorPosition", 0);
-            if (const auto undone = _cuts.find(countBefore); count < countBefore && undone != _cuts.end()) {
+            if (const auto undone = _edits.find(countBefore); count < countBefore && undone != _edits.end()) {
                 _reference.setProperty("cursorPosition", static_cast<int>(undone->second.undone));
             }
         } else if (isRedo) {
-            if (const auto redone = _cuts.find(count); count > countBefore && redone != _cuts.end()) {
+            if (const auto redone = _edits.find(count); count > countBefore && redone != _edits.end()) {
                 _reference.setProperty("cursorPosition", static_cast<int>(redone->second.redone));
             }
         } else if (held != _held || count != countBefore) {
             // An edit ends what there was to redo.
             std::erase_if(_pastesAtStart, [countBefore](int at) { return at >= countBefore; });
             if (count != countBefore)
-                std::erase_if(_cuts, [countBefore](const auto& at) { return at.first > countBefore; });
+                std::erase_if(_edits, [countBefore](const auto& at) { return at.first > countBefore; });
             if (isPasteAtStart && count > countBefore) _pastesAtStart.insert(countBefore);
-            if (cut) _cuts[count] = *cut;
+            // An edit that goes on in the last step to undo leaves the caret to undo to as it was.
+            if (const auto last = _edits.find(count); edit && count == countBefore && last != _edits.end()) {
+                last->second.redone = edit->redone;
+            } else if (edit) {
+                _edits[count] = *edit;
+            }
         }
         if (event.kind != Event::Kind::Set && (held != _held || count != _count)) _pristine.reset();
         _held = held;
@@ -616,19 +1112,20 @@ private:
 
     std::optional<std::string> difference() const {
         const QString held = heldBy(_reference);
-        QString shownText = held;
-        for (QChar& c : shownText) {
-            c = shownByInput(c);
+        if (const QString ours = heldBy(_leaf), shown = shownByInput(held); ours != shown) {
+            return "it shows " + parting(ours, shown);
         }
-        if (const QString ours = heldBy(_leaf); ours != shownText) return "it shows " + parting(ours, shownText);
         const QString expected = _pristine ? *_pristine : whole(held);
         if (_input.text() != expected) return "its text is " + parting(_input.text(), expected);
-        for (const char* name : {"cursorPosition", "selectionStart", "selectionEnd", "preeditText"}) {
+        for (const char* name : {"cursorPosition", "selectionStart", "selectionEnd"}) {
             if (_leaf.property(name) != _reference.property(name)) {
                 return QString("its %1 is %2, not %3")
                     .arg(name, _leaf.property(name).toString(), _reference.property(name).toString())
                     .toStdString();
             }
+        }
+        if (const QString ours = _leaf.property("preeditText").toString(); ours != composed()) {
+            return "it composes " + quoted(ours) + ", not " + quoted(composed());
         }
         return std::nullopt;
     }
@@ -643,16 +1140,28 @@ private:
     QQuickItem& _scratch;
     /// What each stand-in stands for, by its place from FIRST_STAND_IN on.
     std::vector<QString> _parts;
+    /// A word taken back into composing: as the input shows it, and as the reference holds it.
+    struct Region {
+        QString shown;
+        QString held;
+    };
+    std::optional<Region> _region;
     /// The text that was set, until the first edit.
     std::optional<QString> _pristine;
     QString _held;
     int _count = 0;
     /// The counts of edits to undo from which a paste at the start was made.
     std::set<int> _pastesAtStart;
-    /// The editor's own deletions, by the count of edits to undo after each: an undo leaves the caret where the key
-    /// was pressed, and a redo where it deleted, on the same side of a mark.
-    std::map<int, Carets> _cuts;
+    /// The reference's own edits in the whole text, by the count of edits to undo after each: an undo leaves the caret
+    /// where it was before the event, and a redo where the edit left it, on the same side of a mark.
+    std::map<int, Carets> _edits;
     QString _copied;
+    /// Whether the reference is put where the input's caret goes up or down, having lost the place to go from.
+    bool _followsLeafUpAndDown = false;
+    /// The formats that stand-ins have been given.
+    int _standInFormats = 0;
+    /// The last deletion that left a "…" standing for less, which the next one may go on from.
+    std::optional<Shortened> _shortened;
 };
 
 /// Random texts and events, of which the same seed makes the same.
@@ -707,7 +1216,16 @@ public:
     }
 
     Event next(const Differential& input) {
-        if (input.standInsLeft() < 10) return E::set(text(900));
+        if (input.standInsLeft() < 10) {
+            _queued.clear();
+            return E::set(text(900));
+        }
+        // The rest of a keyboard's calls that go together.
+        if (!_queued.empty()) {
+            Event event = std::move(_queued.front());
+            _queued.pop_front();
+            return event;
+        }
         if (input.isComposing()) return whileComposing(input);
         // A key that deletes matters most next to a mark: at the end of a runaway text, and after a paste. Its
         // other side is a step to the left.
@@ -732,7 +1250,7 @@ private:
         static const std::vector<std::pair<int, std::function<Event(RandomEvents&, const Differential&)>>> EVENTS{
             {12,
              [](RandomEvents& r, const Differential&) { return E::typed(r.pick(std::string("aaeinostu   .-1A"))); }},
-            {6, [](RandomEvents& r, const Differential& input) { return E::commit(r.committed(input)); }},
+            {6, [](RandomEvents& r, const Differential&) { return E::commit(r.committed()); }},
             {16, [](RandomEvents& r, const Differential&) { return r.deletion(); }},
             {10,
              [](RandomEvents& r, const Differential&) {
@@ -773,6 +1291,16 @@ private:
                  const std::array lengths{qsizetype{900}, input.room(), input.room() + 1, qsizetype{5'000}};
                  return E::set(r.textToSet(lengths[r.below(lengths.size())], input.room()));
              }},
+            // A phone keyboard's calls, most of them at or around a mark.
+            {8, [](RandomEvents& r, const Differential& input) { return r.keyboardDeletion(input); }},
+            {5, [](RandomEvents& r, const Differential& input) { return r.keyboardReplacement(input); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.suggestion(input); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.beyondText(input); }},
+            {3, [](RandomEvents& r, const Differential& input) { return r.composingRegion(input); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.selectionAcrossMark(input); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.commitMovingCaret(input); }},
+            {1, [](RandomEvents& r, const Differential&) { return E::commit(r.text(r.pick(LONG_COMMITS))); }},
+            {2, [](RandomEvents& r, const Differential& input) { return r.undoneInsideKey(input); }},
         };
         static const int TOTAL = std::accumulate(EVENTS.begin(), EVENTS.end(), 0,
                                                  [](int sum, const auto& event) { return sum + event.first; });
@@ -785,6 +1313,9 @@ private:
     }
 
     static inline const std::vector<QString> KANA{"か", "な", "あ", "き", "ん"};
+    /// What a keyboard enters in place of a range.
+    static inline const std::vector<QString> REPLACING{"", "X", "あい", "…", "𠮷", "🇯🇵", "e\u0301", "\u2028"};
+    static constexpr std::array<qsizetype, 3> LONG_COMMITS{100, 1'000, 100'000};
 
     int below(std::size_t count) { return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(_random); }
     template <class T>
@@ -794,7 +1325,7 @@ private:
 
     Event whileComposing(const Differential& input) {
         const QString composed = input.composed();
-        switch (below(10)) {
+        switch (below(11)) {
             case 0:
             case 1:
             case 2:
@@ -802,20 +1333,132 @@ private:
             case 3:
             case 4:
             case 5:
-            case 6:
                 return deletion();
+            case 6:
             case 7:
-            case 8:
                 return E::commit(composed);
+            case 8:
+                return E::commit(changed(composed));
+            case 9:
+                return E::deleteSurrounding(below(3), below(3));
             default:
                 return E::commit({});
         }
     }
-    QString committed(const Differential& input) {
-        static const std::vector<QString> COMMITTED{"あい", "賃貸", "…", "𠮷", "🇯🇵", "e\u0301", "、", "かな"};
+    /// A word being composed as the keyboard changes it before it commits it: at its end, at its start, or inside.
+    QString changed(const QString& composed) {
+        const QString kana = pick(KANA);
+        qsizetype middle = composed.size() / 2;
+        if (middle > 0 && composed[middle].isLowSurrogate()) --middle;
+        switch (below(3)) {
+            case 0:
+                return composed + kana;
+            case 1:
+                return kana + composed;
+            default:
+                return composed.first(middle) + kana + composed.sliced(middle);
+        }
+    }
+    QString committed() {
+        // A Prepend character and a regional indicator join with what follows them.
+        static const std::vector<QString> COMMITTED{"あい",    "賃貸", "…",    "𠮷",     "🇯🇵",
+                                                    "e\u0301", "、",   "かな", "\u0600", "🇯"};
         static const std::vector<QString> BREAKS{"\n", "\u2028", "\u2029", "x\r\ny"};
-        if (below(8) == 0) return input.isMultiline() ? QString("\n") : pick(BREAKS);
+        if (below(8) == 0) return pick(BREAKS);
         return pick(COMMITTED);
+    }
+
+    // A phone keyboard's calls. Most are made where the keyboard has put the caret first, at or around a mark.
+
+    /// Where the caret stays whole pairs of halves.
+    static qsizetype between(const QString& shown, qsizetype at) {
+        return at > 0 && at < shown.size() && shown[at].isLowSurrogate() ? at - 1 : at;
+    }
+    /// At a mark, just after it, or a few characters before or after it; anywhere in a text without marks.
+    qsizetype nearMark(const Differential& input) {
+        const std::vector<qsizetype> marks = input.marks();
+        const qsizetype length = input.shownLength();
+        if (marks.empty()) return between(input.shownText(), below(length + 1));
+        return between(input.shownText(), std::clamp<qsizetype>(pick(marks) + below(6) - 2, 0, length));
+    }
+    /// A range from a mark or a little before it to just after it or a little further.
+    std::pair<qsizetype, qsizetype> acrossMark(const Differential& input) {
+        const std::vector<qsizetype> marks = input.marks();
+        const QString shown = input.shownText();
+        const qsizetype mark = marks.empty() ? below(shown.size() + 1) : pick(marks);
+        const qsizetype from = between(shown, std::max<qsizetype>(mark - below(3), 0));
+        const qsizetype to = std::min<qsizetype>(mark + 1 + below(3), shown.size());
+        return {from, to < shown.size() && shown[to].isLowSurrogate() ? to + 1 : to};
+    }
+    /// The call once the keyboard has put the caret at `caret`.
+    Event at(qsizetype caret, Event call) {
+        _queued.push_back(std::move(call));
+        return E::select(static_cast<int>(caret));
+    }
+
+    /// deleteSurroundingText, now and then where the caret or a selection is already.
+    Event keyboardDeletion(const Differential& input) {
+        Event call = E::deleteSurrounding(below(4), below(4));
+        return below(4) == 0 ? call : at(nearMark(input), std::move(call));
+    }
+    Event keyboardReplacement(const Differential& input) {
+        return at(nearMark(input), E::replace(pick(REPLACING), below(5) - 3, below(5)));
+    }
+    /// A suggestion in place of the word before the caret, which the keyboard reads up to a space.
+    Event suggestion(const Differential& input) {
+        const QString shown = input.shownText();
+        const qsizetype caret = below(2) ? nearMark(input) : input.caret();
+        qsizetype from = caret;
+        while (from > 0 && caret - from < 20 && !shown[from - 1].isSpace()) {
+            --from;
+        }
+        from = between(shown, from);
+        const QString word = shown.sliced(from, caret - from);
+        const std::array suggestions{word + "s", word.toUpper(), QString("住宅")};
+        return at(caret, E::replace(pick(suggestions), static_cast<int>(from - caret), static_cast<int>(caret - from)));
+    }
+    /// A replacement that starts before the text, or ends after it, which the editor takes in its own way.
+    Event beyondText(const Differential& input) {
+        const qsizetype caret = input.selectionStart();
+        const qsizetype rest = input.shownLength() - input.selectionEnd();
+        if (below(2)) return E::replace(pick(REPLACING), static_cast<int>(-caret - 1 - below(3)), below(3));
+        const int start = -below(std::min<qsizetype>(caret, 3) + 1);
+        return E::replace(pick(REPLACING), start, static_cast<int>(rest - start + 1 + below(3)));
+    }
+    /// A word taken back into composing across a mark, with the caret in it, which the keyboard then commits as it
+    /// was or changed.
+    Event composingRegion(const Differential& input) {
+        const auto [from, to] = acrossMark(input);
+        const qsizetype caret = between(input.shownText(), from + below(to - from + 1));
+        return at(caret, E::composeRegion(static_cast<int>(from - caret), static_cast<int>(to - from)));
+    }
+    /// The keyboard selects across a mark, and commits in place of the selection.
+    Event selectionAcrossMark(const Differential& input) {
+        const auto [from, to] = acrossMark(input);
+        _queued.push_back(E::commit(committed()));
+        return below(2) ? E::select(static_cast<int>(from), static_cast<int>(to - from))
+                        : E::select(static_cast<int>(to), static_cast<int>(from - to));
+    }
+    /// A commit that leaves the caret anywhere in the text.
+    Event commitMovingCaret(const Differential& input) {
+        static const std::vector<QString> COMMITTED{"あい", "x", "…", "𠮷"};
+        const QString text = pick(COMMITTED);
+        const QString shown = input.shownText();
+        const QString after = shown.first(input.selectionStart()) + text + shown.sliced(input.selectionEnd());
+        return E::commit(text, static_cast<int>(between(after, below(after.size() + 1))));
+    }
+    /// A key typed over a selection that holds a mark while composing, which the editor records as two steps, undone
+    /// and redone one step at a time.
+    Event undoneInsideKey(const Differential& input) {
+        const auto [from, to] = acrossMark(input);
+        const QString kana = pick(KANA);
+        const Event undo = E::press(Qt::Key_Z, CTRL);
+        const Event redo = E::press(Qt::Key_Z, CTRL | SHIFT);
+        _queued.insert(_queued.end(), {E::compose(kana), E::commit(kana), undo});
+        const std::array<std::vector<Event>, 3> afterwards{{{redo}, {undo, redo}, {undo, redo, redo}}};
+        const std::vector<Event>& steps = afterwards[below(afterwards.size())];
+        _queued.insert(_queued.end(), steps.begin(), steps.end());
+        return E::select(static_cast<int>(from), static_cast<int>(to - from));
     }
     Event deletion() {
         return E::press(below(2) ? Qt::Key_Backspace : Qt::Key_Delete, below(2) ? CTRL : Qt::NoModifier);
@@ -834,6 +1477,7 @@ private:
     }
 
     std::mt19937 _random;
+    std::deque<Event> _queued;
     bool _isNextToMark = false;
     bool _hasSelectedMark = false;
 };
@@ -970,6 +1614,8 @@ struct Found {
 
 std::vector<Found> everyFound() {
     const QString shownWhole(TextEditor::ONE_LINE_ROOM, 'a');
+    const QString runaway = shownWhole + "xyzw";
+    const QString note = QString(TextEditor::MULTILINE_ROOM, 'a') + "b\nc\nd";
     return {
         {"a Delete at the end while a word is composed",
          false,
@@ -999,6 +1645,85 @@ std::vector<Found> everyFound() {
         {"a paste of two lines and a key after it, undone",
          true,
          {E::set("ab"), E::press(Qt::Key_End, CTRL), E::paste("x\ny"), E::typed('s'), E::press(Qt::Key_Z, CTRL)}},
+        // A keyboard's range that reaches a "…" acts on the whole text.
+        {"a keyboard's deletion of two characters before the caret after a \"…\"",
+         false,
+         {E::set(runaway), E::press(Qt::Key_End), E::deleteSurrounding(2, 0)}},
+        {"a keyboard's replacement of a character of what a \"…\" stands for, undone and redone",
+         false,
+         {E::set(runaway), E::press(Qt::Key_End), E::replace("X", -3, 1), E::press(Qt::Key_Z, CTRL),
+          E::press(Qt::Key_Z, CTRL | SHIFT)}},
+        {"a keyboard's replacement of a character of what a \"…\" stands for, undone and redone",
+         true,
+         {E::set(note), E::press(Qt::Key_End, CTRL), E::replace("X", -3, 1), E::press(Qt::Key_Z, CTRL),
+          E::press(Qt::Key_Z, CTRL | SHIFT)}},
+        {"a keyboard's replacement that reaches past the end after a \"…\"",
+         false,
+         {E::set(runaway), E::press(Qt::Key_End), E::replace("X", -3, 4)}},
+        {"a keyboard's deletion on either side of the caret between a \"…\" and a key",
+         false,
+         {E::set(runaway), E::press(Qt::Key_End), E::commit("x"), E::press(Qt::Key_Left), E::deleteSurrounding(1, 1)}},
+        // Without a "…", as a bare editor does.
+        {"a keyboard's replacement of the first character of a text with a line break",
+         false,
+         {E::set("ab\ncd"), E::press(Qt::Key_End), E::replace("X", -5, 1)}},
+        {"a keyboard's replacement from the start past the end of a text with a line break",
+         false,
+         {E::set("ab\ncd"), E::press(Qt::Key_End), E::replace("X", -5, 6)}},
+        {"a commit that leaves the caret after a line break",
+         false,
+         {E::set("ab\ncd"), E::press(Qt::Key_Home), E::commit("X", 5)}},
+        {"a keyboard's replacement from the caret on with a line break in one line, undone",
+         false,
+         {E::set("abcd"), E::replace("\u2028", 0, 2), E::press(Qt::Key_Z, CTRL)}},
+        {"a keyboard's deletion that starts between the halves of a pair",
+         false,
+         {E::set("a𠮷b"), E::press(Qt::Key_End), E::deleteSurrounding(2, 0)}},
+        {"a keyboard's deletion that starts between the halves of a pair",
+         true,
+         {E::set("a𠮷b"), E::press(Qt::Key_End), E::deleteSurrounding(2, 0)}},
+        // A run of deletions next to a "…" is one step to undo, which none made while a word is composed is in.
+        {"a keyboard's deletion after a \"…\" while a word is composed, another after it, undone",
+         false,
+         {E::set(runaway), E::press(Qt::Key_End), E::compose("か"), E::deleteSurrounding(1, 0),
+          E::deleteSurrounding(1, 0), E::press(Qt::Key_Z, CTRL)}},
+        // A word taken back into composing keeps its marks where the committed word keeps its characters.
+        {"a word over a line break taken back into composing and committed as it was",
+         false,
+         {E::set("田\r\n太郎"), E::press(Qt::Key_End), E::composeRegion(-4, 4), E::commit("田 太郎")}},
+        {"a word up to a \"…\" taken back into composing and committed as it was",
+         false,
+         {E::set(shownWhole.first(999) + "末尾です"), E::press(Qt::Key_End), E::composeRegion(-2, 2),
+          E::commit("末…")}},
+        {"a word up to a \"…\" taken back into composing and committed with a character before the \"…\"",
+         false,
+         {E::set(shownWhole.first(999) + "末尾です"), E::press(Qt::Key_End), E::composeRegion(-2, 2),
+          E::commit("末尾…")}},
+        // A long commit enters as a paste.
+        {"a commit of 1,000 characters where 100 are left",
+         false,
+         {E::set(QString(900, 'a')), E::press(Qt::Key_End), E::commit(QString(1'000, 'z'))}},
+        {"a commit of 100,000 characters",
+         true,
+         {E::set("ab"), E::press(Qt::Key_End, CTRL), E::commit(QString(100'000, 'z'))}},
+        // In several lines every line break that is entered is written "\n".
+        {"a line separator set in several lines, and a key after it",
+         true,
+         {E::set("a\u2028b"), E::press(Qt::Key_End, CTRL), E::typed('x')}},
+        // Delete before a "…" takes a character as the user sees it in the whole text.
+        {"a Delete before a Prepend character typed before a \"…\"",
+         false,
+         {E::set(runaway), E::press(Qt::Key_End), E::press(Qt::Key_Left), E::commit("\u0600"), E::press(Qt::Key_Left),
+          E::press(Qt::Key_Delete)}},
+        {"a Delete between a regional indicator typed before a \"…\" and the first one that it stands for",
+         false,
+         {E::set(shownWhole + "🇵🇯🇵x"), E::press(Qt::Key_End), E::press(Qt::Key_Left), E::commit("🇯"),
+          E::press(Qt::Key_Delete)}},
+        // A mark has a format of its own, which a key typed after it does not share.
+        {"a key typed after a paste that ends with a \"…\", undone",
+         false,
+         {E::set("ab"), E::press(Qt::Key_End), E::paste(QString(1'100, 'p')), E::typed('s'),
+          E::press(Qt::Key_Z, CTRL)}},
         // Last, as it has ended the program.
         {"a word deleted back at the start, while a word is composed",
          true,
