@@ -336,7 +336,7 @@ void TextEditor::enterInput(QInputMethodEvent& input) {
         passOn(input, Step::Edit);
         return;
     }
-    replace(selected, around.cut, *entered, By::Keyboard);
+    replace(selected, around.cut, *entered, around.isWhole ? By::Keyboard : By::KeyboardOnWhatShows);
     passOnRest(input);
 }
 
@@ -444,7 +444,7 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
 }
 
 void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by) {
-    const bool isInput = by == By::Keyboard;
+    const bool isInput = by == By::Keyboard || by == By::KeyboardOnWhatShows;
     const auto& [start, end, left, right] = cut;
     if (selected.start == selected.end && start == end && entered.text.isEmpty()) return;
     // A deletion that only shortens what a "…" stands for, from the side of the caret.
@@ -459,6 +459,7 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     }
     _lastCut.reset();
     const qsizetype caretBefore = caret();
+    const bool wasComposing = isComposing();
     // What is composed goes, as the leaf would drop it for any edit of an input method's, and with it a selection
     // that it was composed over. A key leaves it.
     if (isInput && isComposing()) {
@@ -506,9 +507,14 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
         }
     }
     follow(Step::Edit);
-    // An undo of an edit over a selection leaves the caret after what it gives back, as the leaf's does.
-    _carets[_count] = {selected.start != selected.end ? selected.end : caretBefore, caret()};
-    if (const std::optional<int> id = _hidden.idAt(start); shortens && id) {
+    // An undo of an edit over a selection leaves the caret after what it gives back, as the leaf's does, and so
+    // does the undo of a keyboard's edit of what shows; that of one on the whole text, where the caret was.
+    const qsizetype undone = selected.start != selected.end  ? selected.end
+                             : by == By::KeyboardOnWhatShows ? end
+                                                             : caretBefore;
+    _carets[_count] = {undone, caret()};
+    // A deletion that ends what is composed begins no run.
+    if (const std::optional<int> id = _hidden.idAt(start); shortens && id && !wasComposing) {
         _lastCut = {*id, start, by, left.has_value(), _count};
     }
 }

@@ -65,8 +65,9 @@ protected:
 private:
     /// Whether an event edits the text, or steps back or forward in the leaf's history of edits.
     enum class Step { Edit, History };
-    /// What makes an edit of the editor's own: a key that deletes back, one that deletes forward, or a keyboard.
-    enum class By { BackKey, ForwardKey, Keyboard };
+    /// What makes an edit of the editor's own: a key that deletes back, one that deletes forward, or a keyboard, on
+    /// the whole text or on what the leaf shows.
+    enum class By { BackKey, ForwardKey, Keyboard, KeyboardOnWhatShows };
     struct Selection {
         qsizetype start;
         qsizetype end;
@@ -121,8 +122,9 @@ private:
     /// Makes one edit of the leaf's that an undo takes back whole: it takes out the selection, then the part of what
     /// is left that `cut` names, with its marks for what is left of a part on either side, and enters `entered`
     /// between those. A keyboard's edit leaves the caret where the leaf's own caret would follow it to, and a key's
-    /// where the leaf leaves it; an undo puts it back where it was, or after a selection that the edit took out,
-    /// and a redo where the edit left it. A deletion that goes on from the one before makes no edit of its own.
+    /// where the leaf leaves it; an undo puts it back where it was, or after what it gives back where the edit took
+    /// out a selection or was a keyboard's of what shows, and a redo where the edit left it. A deletion that goes on
+    /// from the one before makes no edit of its own.
     void replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by);
     /// Whether a deletion by `by` that shortens what the "…" at `at` stands for goes on from the one before.
     bool joinsLastCut(qsizetype at, By by, bool isBack) const;
