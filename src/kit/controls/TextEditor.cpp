@@ -236,7 +236,8 @@ bool TextEditor::withWordOff(const std::function<bool()>& handle) {
 
 void TextEditor::liftWord() {
     if (_word.isEmpty()) return;
-    const QTextBlock block = _document.findBlock(static_cast<int>(caret()));
+    // At the caret, or after a selection.
+    const QTextBlock block = _document.findBlock(static_cast<int>(selection().end));
     if (!block.isValid() || block.layout()->preeditAreaText().isEmpty()) return;
     block.layout()->setPreeditArea(-1, {});
     block.layout()->clearFormats();
@@ -252,15 +253,17 @@ void TextEditor::showWord() {
         QCoreApplication::sendEvent(&_leaf, &composing);
         return;
     }
-    // The leaf would take out the selection for a word that it is given to compose.
-    const QTextBlock block = _document.findBlock(static_cast<int>(caret()));
+    // The leaf would take out the selection for a word that it is given to compose. The word shows after the
+    // selection, which the leaf would otherwise draw over the word.
+    const QTextBlock block = _document.findBlock(static_cast<int>(end));
+    const int at = static_cast<int>(end - block.position());
     QList<QTextLayout::FormatRange> looks;
     for (const QInputMethodEvent::Attribute& look : _composedLooks) {
         if (look.type == QInputMethodEvent::TextFormat) {
-            looks.push_back({look.start, look.length, look.value.value<QTextFormat>().toCharFormat()});
+            looks.push_back({at + look.start, look.length, look.value.value<QTextFormat>().toCharFormat()});
         }
     }
-    block.layout()->setPreeditArea(static_cast<int>(caret() - block.position()), _word);
+    block.layout()->setPreeditArea(at, _word);
     block.layout()->setFormats(looks);
     _document.markContentsDirty(block.position(), block.length());
 }
