@@ -25,6 +25,8 @@ TEST(GraphemeCut, FallsAtTheLastBoundaryAtOrBeforeThePlaceAsked) {
         {accented, 102, 102},
         // Two flags side by side, the cut between the two indicators of the second.
         {"🇯🇵🇯🇵", 6, 4},
+        // Where the boundary finder sees one between the halves of a pair.
+        {"aष👩x", 3, 2},
     };
     for (const auto& [text, at, cut] : cases) {
         EXPECT_EQ(graphemeCut(text, at), cut) << text.size() << " at " << at;

@@ -1,6 +1,12 @@
 #include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickTextDocument>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextDocument>
 
 #include "kit/controls/Button.h"
 #include "kit/controls/TextArea.h"
@@ -76,6 +82,84 @@ protected:
             if (item->property("cursorPosition").isValid()) return item;
         }
         throw std::runtime_error("The input has no editor");
+    }
+    /// Where the caret, the anchor and what is composed lie outside the leaf's document, if they do.
+    std::optional<std::string> outsideText(TextInput& input) {
+        const QQuickItem& leaf = *editorLeaf(input);
+        const int length =
+            leaf.property("textDocument").value<QQuickTextDocument*>()->textDocument()->characterCount() - 1;
+        for (const char* name : {"cursorPosition", "selectionStart", "selectionEnd"}) {
+            const int at = leaf.property(name).toInt();
+            if (at < 0 || at > length) {
+                return QString("its %1 is %2 in a text of %3").arg(name).arg(at).arg(length).toStdString();
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Gives the input the events of a sequence that was found from outside, and checks after each that its caret, its
+    /// anchor and what is composed lie within its text. The file holds UTF-16 texts in base64, so that half a pair
+    /// survives.
+    void replayCase(const QString& name) {
+        QFile file(QString(MIREA_KIT_CASES) + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QJsonObject sequence = QJsonDocument::fromJson(file.readAll()).object();
+        TextInput& input = sequence["multiline"].toBool() ? *lines : *line;
+        const auto text = [](const QJsonObject& event, const char* field) {
+            const QByteArray units = QByteArray::fromBase64(event[field].toString().toLatin1());
+            return QString(reinterpret_cast<const QChar*>(units.data()), units.size() / 2);
+        };
+        const QJsonArray events = sequence["events"].toArray();
+        for (qsizetype step = 0; step < events.size(); ++step) {
+            const QJsonObject event = events[step].toObject();
+            const auto key = static_cast<Qt::Key>(event["key"].toInt());
+            const auto modifiers = static_cast<Qt::KeyboardModifiers>(event["mods"].toInt());
+            switch (event["k"].toInt()) {
+                case 0:
+                    pressKey(key, modifiers);
+                    break;
+                case 1:
+                    QTest::sendKeyEvent(QTest::Press, &window, key, text(event, "t"), modifiers);
+                    QTest::sendKeyEvent(QTest::Release, &window, key, text(event, "t"), modifiers);
+                    settle();
+                    break;
+                case 2: {
+                    QList<QInputMethodEvent::Attribute> attributes;
+                    if (event.contains("pc"))
+                        attributes.push_back({QInputMethodEvent::Cursor, event["pc"].toInt(), 1, {}});
+                    if (event.contains("sel")) {
+                        const QJsonArray selection = event["sel"].toArray();
+                        attributes.push_back(
+                            {QInputMethodEvent::Selection, selection[0].toInt(), selection[1].toInt(), {}});
+                    }
+                    QInputMethodEvent input(text(event, "p"), attributes);
+                    input.setCommitString(text(event, "t"), event["rs"].toInt(), event["rl"].toInt());
+                    QCoreApplication::sendEvent(window.focusObject(), &input);
+                    settle();
+                    break;
+                }
+                case 3:
+                    paste(text(event, "t"));
+                    break;
+                case 4:
+                    input.setText(text(event, "t"));
+                    settle();
+                    break;
+                case 5:
+                    tap("完了");
+                    break;
+                case 6: {
+                    const QRectF frame = frameOf(input);
+                    const QJsonArray xy = event["xy"].toArray();
+                    tapAt({frame.left() + frame.width() * xy[0].toDouble(),
+                           frame.top() + frame.height() * xy[1].toDouble()});
+                    break;
+                }
+            }
+            if (const std::optional<std::string> outside = outsideText(input)) {
+                ADD_FAILURE() << name.toStdString() << ", after event " << step << ": " << *outside;
+            }
+        }
     }
 
     ScrollContainer* page = nullptr;
@@ -1110,6 +1194,150 @@ TEST_F(TextInputTest, TheCaretStopsAskingForFramesWithTheFocus) {
     other.show();
     ASSERT_TRUE(waitUntil([&] { return otherFrames > 30; }));
     EXPECT_EQ(frames, 0);
+}
+
+TEST_F(TextInputTest, NoCutSplitsAPairWhereTheBoundaryFinderSeesABoundaryInsideIt) {
+    // The finder sees a boundary between the halves of the emoji after "ष", just where the room ends.
+    const QString text = QString(TextEditor::ONE_LINE_ROOM - 2, 'a') + "ष👩xyz";
+    const QString head = text.first(TextEditor::ONE_LINE_ROOM - 1);
+    const auto beforeTheMark = [&] { pressKey(Qt::Key_End), pressKey(Qt::Key_Left); };
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        {"set", [&] { line->setText(text), settle(); }},
+        {"pasted", [&] { paste(text); }},
+        {"committed", [&] { commit(text); }},
+    };
+    for (const auto& [how, enter] : entries) {
+        line->setText({});
+        tap(*line);
+        enter();
+        EXPECT_TRUE(editorLeaf(*line)->property("text").toString() == head + "…") << how;
+        beforeTheMark(), commit("x");
+        EXPECT_TRUE(line->text() == head + "x👩xyz") << how;
+    }
+    expectEdits(*line, text,
+                {{"a key before the mark", [&] { beforeTheMark(), type("X"); }, head + "X👩xyz"},
+                 {"a Backspace before the mark", [&] { beforeTheMark(), pressKey(Qt::Key_Backspace); },
+                  head.chopped(1) + "👩xyz"}});
+}
+
+TEST_F(TextInputTest, TheWordInTheMakingIsTheOneComposedNowAndKeysActFromWhereItIs) {
+    const auto composedIn = [&](TextInput& input) { return editorLeaf(input)->property("preeditText").toString(); };
+    // An undo and a redo leave the word at the caret, from where the next key moves.
+    expectEdits(
+        *line, {},
+        {{"a flag pasted, a word composed, undone and redone, and the flag selected",
+          [&] { paste("🇯"), compose("x"), undo(), redo(), pressKey(Qt::Key_Left, Qt::ShiftModifier), commit("。"); },
+          "。"},
+         {"words pasted, a word composed, undone and redone, and a word back",
+          [&] {
+              paste("ab cd"), compose("x"), undo(), redo(), pressKey(Qt::Key_Left, Qt::ControlModifier);
+              commit("x");
+              EXPECT_EQ(editorLeaf(*line)->property("cursorPosition").toInt(), 4);
+          },
+          "ab xcd"},
+         // A pair is selected whole also while a word is composed.
+         {"a flag selected while a word is composed",
+          [&] {
+              paste("ab🇺"), pressKey(Qt::Key_Left), compose("かなx"), pressKey(Qt::Key_Right, Qt::ShiftModifier);
+              pressKey(Qt::Key_Backspace);
+          },
+          "ab"}});
+    // The word goes on at the caret in a line that a paste makes, and an undo brings back no word that went before.
+    expectEdits(*lines, {},
+                {{"a word composed, a paste of lines, another word, a Backspace undone, and the focus leaving",
+                  [&] {
+                      replaceAround("👩\u200d", 0, 0, "か"), paste("ab\rcd"), compose("\u0301");
+                      pressKey(Qt::Key_Backspace), undo();
+                      EXPECT_EQ(composedIn(*lines), "\u0301");
+                      tap("完了");
+                  },
+                  "👩\u200dab\ncd\u0301"}});
+    const QString note = QString("住宅\n").repeated(TextEditor::MULTILINE_ROOM / 3 + 100);
+    expectEdits(*lines, {},
+                {{"a word composed, a runaway paste of many lines, a Shift+Backspace undone, and the focus leaving",
+                  [&] {
+                      QInputMethodEvent composing("x", {{QInputMethodEvent::Cursor, 0, 1, {}}});
+                      QCoreApplication::sendEvent(window.focusObject(), &composing);
+                      paste(note);
+                      EXPECT_EQ(composedIn(*lines), "x");
+                      pressKey(Qt::Key_Backspace, Qt::ShiftModifier), undo();
+                      EXPECT_EQ(composedIn(*lines), "x");
+                      tap("完了");
+                  },
+                  note + "x"}});
+}
+
+TEST_F(TextInputTest, EachEditIsOneStepToUndoThatPutsTheCaretBackWhereItWas) {
+    const auto caretOf = [&](TextInput& input) { return editorLeaf(input)->property("cursorPosition").toInt(); };
+    expectEdits(*line, "ab\n\u200d",
+                {{"a Delete before a line break and a joiner, undone",
+                  [&] {
+                      pressKey(Qt::Key_Home), pressKey(Qt::Key_Right), pressKey(Qt::Key_Right),
+                          pressKey(Qt::Key_Delete), undo();
+                  },
+                  "ab\n\u200d"}});
+    expectEdits(*line, "東",
+                {{"a word composed, the text selected, a line break committed over it, undone",
+                  [&] {
+                      pressKey(Qt::Key_End), compose("x"), pressKey(Qt::Key_Left, Qt::ShiftModifier), commit("\u2029"),
+                          undo();
+                  },
+                  "東"},
+                 {"the same, redone",
+                  [&] {
+                      pressKey(Qt::Key_End), compose("x"), pressKey(Qt::Key_Left, Qt::ShiftModifier), commit("\u2029");
+                      undo(), redo();
+                  },
+                  "\u2029"}});
+    // A keyboard's range that ends outside the text takes nothing; the undo puts the caret back where it was, or at
+    // the end of a selection that the edit took out.
+    expectEdits(*line, {},
+                {{"a line break entered before a space, undone",
+                  [&] {
+                      type(" "), replaceAround("\u2029", -1, 5), undo();
+                      EXPECT_EQ(caretOf(*line), 1);
+                  },
+                  " "},
+                 {"a long commit before a space, undone",
+                  [&] {
+                      paste(QString(950, 'b')), type(" "), replaceAround(QString(120, 'L'), -1, 5), undo();
+                      EXPECT_EQ(caretOf(*line), 951);
+                  },
+                  QString(950, 'b') + " "}});
+    expectEdits(*line, "(",
+                {{"a word composed, the text selected, a keyboard's deletion of nothing, undone",
+                  [&] {
+                      compose("かな"), pressKey(Qt::Key_End), pressKey(Qt::Key_Left, Qt::ShiftModifier);
+                      replaceAround({}, -1, 5), undo();
+                      EXPECT_EQ(caretOf(*line), 1);
+                  },
+                  "("}});
+}
+
+/// Counts the warnings of a position out of range, which come before a crash.
+class OutOfRangeWatch {
+public:
+    OutOfRangeWatch() { _usualHandler = qInstallMessageHandler(handle); }
+    ~OutOfRangeWatch() { qInstallMessageHandler(_usualHandler); }
+    OutOfRangeWatch(const OutOfRangeWatch&) = delete;
+    OutOfRangeWatch& operator=(const OutOfRangeWatch&) = delete;
+
+    static inline int warnings = 0;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains("out of range")) ++warnings;
+        _usualHandler(type, context, message);
+    }
+    static inline QtMessageHandler _usualHandler = nullptr;
+};
+
+TEST_F(TextInputTest, NoSequenceOfEventsFoundFromOutsideLeavesTheCaretOutsideTheText) {
+    const OutOfRangeWatch watch;
+    for (const char* name : {"crash-preedit-layout.json", "crash-key-layout.json"}) {
+        replayCase(name);
+    }
+    EXPECT_EQ(OutOfRangeWatch::warnings, 0);
 }
 
 }  // namespace

@@ -79,11 +79,12 @@ void TextEditor::setText(const QString& text) {
     const QScopedValueRollback setting(_isSettingText, true);
     if (isComposing()) {
         QGuiApplication::inputMethod()->reset();
-        enter({});
+        liftWord();
+        _word.clear();
+        _composed.reset();
     }
     invalidate();
-    // Dropping what is composed also takes out a selection that it was composed over.
-    if (isSame && leafText() == _held) return;
+    if (isSame) return;
     const HiddenParts::Entered entered = HiddenParts::fit(text, room(), _isMultiline);
     _composed.reset();
     _lastCut.reset();
@@ -192,17 +193,13 @@ void TextEditor::touchHandler(const Touch& touch) {
 bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (_isPassingOn) return false;
     switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto& key = static_cast<QKeyEvent&>(*event);
-            if (handleKey(key)) return true;
-            const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
-            return passOn(key, isHistory ? Step::History : Step::Edit);
-        }
+        case QEvent::KeyPress:
+            return withWordOff([&] { return takeKey(static_cast<QKeyEvent&>(*event)); });
         case QEvent::FocusOut:
             commitComposition();
             return false;
         case QEvent::InputMethod:
-            return !_isSettingText && takeInput(static_cast<QInputMethodEvent&>(*event));
+            return !_isSettingText && withWordOff([&] { return takeInput(static_cast<QInputMethodEvent&>(*event)); });
         case QEvent::InputMethodQuery: {
             if (_isMultiline) return false;
             // The leaf tells the keyboard that it takes several lines.
@@ -219,6 +216,65 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
         default:
             return false;
     }
+}
+
+bool TextEditor::takeKey(QKeyEvent& key) {
+    if (handleKey(key)) return true;
+    const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
+    return passOn(key, isHistory ? Step::History : Step::Edit);
+}
+
+bool TextEditor::withWordOff(const std::function<bool()>& handle) {
+    if (_handling++ == 0) liftWord();
+    const bool handled = handle();
+    if (--_handling == 0) {
+        keepWithinText();
+        showWord();
+    }
+    return handled;
+}
+
+void TextEditor::liftWord() {
+    if (_word.isEmpty()) return;
+    // At the caret, or after a selection.
+    const QTextBlock block = _document.findBlock(static_cast<int>(selection().end));
+    if (!block.isValid() || block.layout()->preeditAreaText().isEmpty()) return;
+    block.layout()->setPreeditArea(-1, {});
+    block.layout()->clearFormats();
+    _document.markContentsDirty(block.position(), block.length());
+}
+
+void TextEditor::showWord() {
+    if (_word.isEmpty()) return;
+    const QScopedValueRollback passing(_isPassingOn, true);
+    const auto [start, end] = selection();
+    if (start == end) {
+        QInputMethodEvent composing(_word, _composedLooks);
+        QCoreApplication::sendEvent(&_leaf, &composing);
+        return;
+    }
+    // The leaf would take out the selection for a word that it is given to compose. The word shows after the
+    // selection, which the leaf would otherwise draw over the word.
+    const QTextBlock block = _document.findBlock(static_cast<int>(end));
+    const int at = static_cast<int>(end - block.position());
+    QList<QTextLayout::FormatRange> looks;
+    for (const QInputMethodEvent::Attribute& look : _composedLooks) {
+        if (look.type == QInputMethodEvent::TextFormat) {
+            looks.push_back({at + look.start, look.length, look.value.value<QTextFormat>().toCharFormat()});
+        }
+    }
+    block.layout()->setPreeditArea(at, _word);
+    block.layout()->setFormats(looks);
+    _document.markContentsDirty(block.position(), block.length());
+}
+
+void TextEditor::keepWithinText() {
+    // The leaf may move the caret past the end of a text of many lines, where the next key would crash it.
+    const qsizetype length = _document.characterCount() - 1;
+    const auto [start, end] = selection();
+    if (caret() <= length && end <= length) return;
+    const qsizetype anchor = caret() == start ? end : start;
+    select(std::min(anchor, length), std::min(caret(), length));
 }
 
 bool TextEditor::passOn(QEvent& event, Step step) {
@@ -262,6 +318,7 @@ void TextEditor::changed(const QString& held, int count) {
 
 bool TextEditor::takeInput(QInputMethodEvent& input) {
     enterInput(input);
+    takeRest(input);
     // An input method may put the caret anywhere, but no edit may come between the two halves of a pair.
     keepPairsWhole();
     return true;
@@ -269,26 +326,17 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
 
 void TextEditor::enterInput(QInputMethodEvent& input) {
     if (!isComposing()) _composed.reset();
-    if (!input.preeditString().isEmpty()) {
-        _composedLooks.clear();
-        std::ranges::copy_if(input.attributes(), std::back_inserter(_composedLooks),
-                             [](const auto& attribute) { return attribute.type != QInputMethodEvent::Selection; });
-    }
     const QString committed = accepted(input.commitString());
-    if (committed.isEmpty() && !input.commitString().isEmpty()) {
-        // What is refused replaces nothing either.
-        input.setCommitString({}, 0, 0);
-        passOn(input, Step::Edit);
-        return;
-    }
+    // What is refused replaces nothing either.
+    if (committed.isEmpty() && !input.commitString().isEmpty()) return;
     const bool takesRange = !committed.isEmpty() || input.replacementLength() != 0;
     if (!takesRange) {
         if (input.preeditString().isEmpty()) _composed.reset();
-        // A selection that an input method makes over what is composed keeps it, and so takes a pair whole at once.
-        QInputMethodEvent selecting(input.preeditString(), input.preeditString() == composedText()
-                                                               ? selectingPairsWhole(input)
-                                                               : input.attributes());
-        passOn(selecting, Step::Edit);
+        // A word other than the one being composed goes in place of the selection, as a key typed over it would.
+        if (const Selection selected = selection();
+            input.preeditString() != composedText() && selected.start != selected.end) {
+            replace(selected, {selected.start, selected.start, std::nullopt, std::nullopt}, {}, By::Keyboard);
+        }
         return;
     }
     // As the leaf does, it first takes out the selection, and counts from where that was.
@@ -312,13 +360,8 @@ void TextEditor::enterInput(QInputMethodEvent& input) {
     }
     if (committed.isEmpty() && around.takesNothing) {
         // A deletion of nothing takes out the selection all the same, as the leaf does.
-        if (selected.start != selected.end) {
+        if (selected.start != selected.end)
             replace(selected, {caret, caret, std::nullopt, std::nullopt}, {}, By::Keyboard);
-            passOnRest(input);
-            return;
-        }
-        input.setCommitString({});
-        passOn(input, Step::Edit);
         return;
     }
     const qsizetype kept = (left ? 1 : 0) + (right ? 1 : 0);
@@ -332,39 +375,32 @@ void TextEditor::enterInput(QInputMethodEvent& input) {
     }
     if (!isComposingRegion) _composed.reset();
     if (!entered) {
-        input.setCommitString(committed, static_cast<int>(start - caret), static_cast<int>(end - start));
-        passOn(input, Step::Edit);
+        // The leaf's own edit, which the word that the event composes then follows.
+        QInputMethodEvent edit;
+        edit.setCommitString(committed, static_cast<int>(start - caret), static_cast<int>(end - start));
+        passOn(edit, Step::Edit);
         return;
     }
     replace(selected, around.cut, *entered, around.isWhole ? By::Keyboard : By::KeyboardOnWhatShows);
-    passOnRest(input);
 }
 
-void TextEditor::passOnRest(const QInputMethodEvent& input) {
-    if (!input.preeditString().isEmpty() || !input.attributes().isEmpty()) {
-        // What the event composes, and where it puts the caret, after what it enters.
-        QInputMethodEvent rest(input.preeditString(), input.attributes());
-        passOn(rest, Step::Edit);
+void TextEditor::takeRest(const QInputMethodEvent& input) {
+    if (!input.preeditString().isEmpty()) {
+        _composedLooks.clear();
+        std::ranges::copy_if(input.attributes(), std::back_inserter(_composedLooks),
+                             [](const auto& attribute) { return attribute.type != QInputMethodEvent::Selection; });
     }
-}
-
-QList<QInputMethodEvent::Attribute> TextEditor::selectingPairsWhole(const QInputMethodEvent& input) const {
-    QList<QInputMethodEvent::Attribute> attributes = input.attributes();
-    // Counted from the start of the caret's paragraph, as the leaf counts them.
-    const qsizetype paragraph = _document.findBlock(static_cast<int>(caret())).position();
-    const auto splits = [this](qsizetype at) {
-        return at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate();
-    };
-    for (QInputMethodEvent::Attribute& attribute : attributes) {
-        if (attribute.type != QInputMethodEvent::Selection || attribute.length == 0) continue;
-        const qsizetype anchor = paragraph + attribute.start;
+    _word = input.preeditString();
+    // Each selection is counted from the start of the caret's paragraph, as the leaf counts it. One that starts
+    // outside the text is left out, and one that ends outside it selects nothing.
+    for (const QInputMethodEvent::Attribute& attribute : input.attributes()) {
+        if (attribute.type != QInputMethodEvent::Selection) continue;
+        const qsizetype length = _document.characterCount() - 1;
+        const qsizetype anchor = _document.findBlock(static_cast<int>(caret())).position() + attribute.start;
+        if (anchor < 0 || anchor > length) continue;
         const qsizetype end = anchor + attribute.length;
-        const qsizetype from = splits(std::min(anchor, end)) ? std::min(anchor, end) - 1 : std::min(anchor, end);
-        const qsizetype to = splits(std::max(anchor, end)) ? std::max(anchor, end) + 1 : std::max(anchor, end);
-        attribute.start = static_cast<int>((attribute.length > 0 ? from : to) - paragraph);
-        attribute.length = static_cast<int>(attribute.length > 0 ? to - from : from - to);
+        select(anchor, end < 0 || end > length ? anchor : end);
     }
-    return attributes;
 }
 
 void TextEditor::keepPairsWhole() {
@@ -372,8 +408,7 @@ void TextEditor::keepPairsWhole() {
     const auto splits = [this](qsizetype at) {
         return at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate();
     };
-    // The leaf takes out a selection when it drops what is composed over it, which is the input method's to end.
-    if ((!splits(start) && !splits(end)) || (start != end && isComposing())) return;
+    if (!splits(start) && !splits(end)) return;
     // A caret goes before the pair, and a selection takes it whole.
     const qsizetype from = splits(start) ? start - 1 : start;
     const qsizetype to = start == end ? from : splits(end) ? end + 1 : end;
@@ -433,7 +468,15 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
         // What a "…" right after that stands for may join the character that Delete takes.
         const bool isJoined = isDelete && HiddenParts::hasElasticMarkIn(shown, to, to + 1) &&
                               HiddenParts::characterEnd(shown, caret) > HiddenParts::wholeLength(shown, caret, to);
-        if (!HiddenParts::hasElasticMarkIn(shown, from, to) && !isJoined) return false;
+        if (!HiddenParts::hasElasticMarkIn(shown, from, to) && !isJoined) {
+            // The leaf's Delete would take each piece of a character that a mark begins as a step of its own.
+            const bool spansMark = isDelete && to - from > 1 && std::ranges::any_of(shown.marks, [&](const auto& mark) {
+                                       return mark.at >= from && mark.at < to;
+                                   });
+            if (!spansMark) return false;
+            replace(selected, {from, to, std::nullopt, std::nullopt}, {}, By::ForwardKey);
+            return true;
+        }
     }
     if (isBack) {
         replace(selected, _hidden.cutBefore(shown, caret, isWord), {}, By::BackKey);
@@ -460,12 +503,6 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     _lastCut.reset();
     const qsizetype caretBefore = caret();
     const bool wasComposing = isComposing();
-    // What is composed goes, as the leaf would drop it for any edit of an input method's, and with it a selection
-    // that it was composed over. A key leaves it.
-    if (isInput && isComposing()) {
-        dropComposition();
-        if (selection().start == selection().end) selected.end = selected.start;
-    }
     const qsizetype entryAt = start + (left ? 1 : 0);
     // Where a keyboard's edit leaves the caret, as the leaf's own caret follows an edit made elsewhere: it stays
     // where it was before the edit and moves with what lies after it, and from inside it, or from where it starts,
@@ -507,12 +544,9 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
         }
     }
     follow(Step::Edit);
-    // An undo of an edit over a selection leaves the caret after what it gives back, as the leaf's does, and so
-    // does the undo of a keyboard's edit of what shows; that of one on the whole text, where the caret was.
-    const qsizetype undone = selected.start != selected.end  ? selected.end
-                             : by == By::KeyboardOnWhatShows ? end
-                                                             : caretBefore;
-    _carets[_count] = {undone, caret()};
+    // An undo of an edit over a selection leaves the caret after what it gives back, as the leaf's does; that of
+    // any other, where the caret was.
+    _carets[_count] = {selected.start != selected.end ? selected.end : caretBefore, caret()};
     // A deletion that ends what is composed begins no run.
     if (const std::optional<int> id = _hidden.idAt(start); shortens && id && !wasComposing) {
         _lastCut = {*id, start, by, left.has_value(), _count};
@@ -539,8 +573,6 @@ void TextEditor::insert(QTextCursor& edit, const HiddenParts::Entered& entered) 
 void TextEditor::keepCaretColumn() {
     // As after an edit of the leaf's own, the caret moves up and down from where it is now, and not from where it
     // was before an edit that moved it.
-    // Moving it would drop what is composed.
-    if (isComposing()) return;
     const int caret = static_cast<int>(this->caret());
     QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, caret), Q_ARG(int, caret));
 }
@@ -606,20 +638,8 @@ void TextEditor::enter(const QString& text) {
 
 void TextEditor::select(qsizetype anchor, qsizetype caret) {
     const QScopedValueRollback passing(_isPassingOn, true);
-    const QString composed = composedText();
-    // Moving the caret would drop what is composed, which comes back at the caret as the input method last gave it.
-    if (!composed.isEmpty()) dropComposition();
     QMetaObject::invokeMethod(&_leaf, "select", Q_ARG(int, static_cast<int>(anchor)),
                               Q_ARG(int, static_cast<int>(caret)));
-    if (composed.isEmpty()) return;
-    QInputMethodEvent composing(composed, _composedLooks);
-    QCoreApplication::sendEvent(&_leaf, &composing);
-}
-
-void TextEditor::dropComposition() {
-    const QScopedValueRollback passing(_isPassingOn, true);
-    QInputMethodEvent dropped;
-    QCoreApplication::sendEvent(&_leaf, &dropped);
 }
 
 void TextEditor::commitComposition() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 
@@ -42,7 +43,7 @@ public:
     bool isEmpty() const { return _held.isEmpty(); }
     /// Drops what is being composed. A text other than the one it holds also ends what there is to undo.
     void setText(const QString& text);
-    bool isComposing() const { return !composedText().isEmpty(); }
+    bool isComposing() const { return !_word.isEmpty(); }
     qsizetype room() const { return _isMultiline ? MULTILINE_ROOM : ONE_LINE_ROOM; }
 
     void setFormat(const TextFormat& format);
@@ -91,7 +92,7 @@ private:
         std::vector<HiddenParts::Placed> marks;
     };
 
-    QString composedText() const { return _leaf.property("preeditText").toString(); }
+    const QString& composedText() const { return _word; }
     QString leafText() const;
     Selection selection() const;
     qsizetype caret() const { return _leaf.property("cursorPosition").toInt(); }
@@ -109,13 +110,19 @@ private:
     /// What a commit that ends the word being composed gives back of the marks that were taken into it, where `room`
     /// characters are left; null where it gives back none.
     std::optional<HiddenParts::Entered> composedBack(const QString& committed, qsizetype room) const;
-    /// Lets the leaf compose what an event of the input method's that the editor entered itself composes, and put
-    /// the caret where it says.
-    void passOnRest(const QInputMethodEvent& input);
+    /// Takes the word that an input method's event composes, and the selections that it makes.
+    void takeRest(const QInputMethodEvent& input);
     /// Takes the caret and the selection out from between the two halves of a pair.
     void keepPairsWhole();
-    /// The attributes of an input method's event, with a selection that it makes taking a pair whole.
-    QList<QInputMethodEvent::Attribute> selectingPairsWhole(const QInputMethodEvent& input) const;
+    /// Handles a key or an input method's event with the word being composed off the leaf's lines, and shows it at
+    /// the caret after.
+    bool withWordOff(const std::function<bool()>& handle);
+    /// Takes the word being composed off the leaf's lines.
+    void liftWord();
+    /// Shows the word being composed at the caret.
+    void showWord();
+    /// Brings a caret or a selection that lies past the end of the text back into it.
+    void keepWithinText();
     /// Deletes as a key does that deletes a character or a word, in the whole text, next to a "…" or while a word is
     /// composed; gives false for a key that the leaf's own deletion serves.
     bool deleteNextToMark(const QKeyEvent& key);
@@ -142,11 +149,10 @@ private:
     QString accepted(QString text) const;
     /// Replaces the selection, or what is being composed, as the user would.
     void enter(const QString& text);
-    /// Selects from `anchor` to `caret`, with what is being composed kept at the caret.
     void select(qsizetype anchor, qsizetype caret);
-    /// Ends what is being composed, which the leaf shows but does not hold, without entering it.
-    void dropComposition();
     void commitComposition();
+    /// Takes a key, or leaves it to the leaf.
+    bool takeKey(QKeyEvent& key);
     /// Gives false for a key that is left to the leaf.
     bool handleKey(QKeyEvent& key);
     void passFocusOn(bool forward);
@@ -167,8 +173,14 @@ private:
     HiddenParts _hidden;
     std::optional<Composed> _composed;
     std::optional<LastCut> _lastCut;
+    /// The word that the input method is composing at the caret, which the leaf shows but does not hold. The leaf
+    /// would keep it in the line where it was composed, and move the caret and edit as though it were part of the
+    /// text there, so it is taken off while any event is handled, and shown again at the caret after.
+    QString _word;
     /// How the input method last had what is composed shown.
     QList<QInputMethodEvent::Attribute> _composedLooks;
+    /// How deep the handling of events is, of which the outermost takes the word off and shows it again.
+    int _handling = 0;
     /// Where the caret goes when an edit is undone or redone that the leaf would leave it elsewhere after, by the
     /// count of edits to undo after the edit.
     std::map<int, Carets> _carets;

@@ -17,7 +17,10 @@ qsizetype graphemeCut(QStringView text, qsizetype at) {
     // The finder reads all that it is given, so it is given the beginning up to a little past the cut.
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.first(std::min(text.size(), at + LOOKAHEAD)));
     finder.setPosition(at);
-    return finder.isAtBoundary() ? at : std::max<qsizetype>(finder.toPreviousBoundary(), 0);
+    const qsizetype cut = finder.isAtBoundary() ? at : std::max<qsizetype>(finder.toPreviousBoundary(), 0);
+    // The finder sees a boundary between the halves of a pair after some letters, such as "ष" before an emoji.
+    const bool splitsPair = cut > 0 && text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate();
+    return splitsPair ? cut - 1 : cut;
 }
 
 QString shortened(const QString& text) {
