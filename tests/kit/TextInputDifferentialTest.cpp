@@ -119,6 +119,14 @@ int property(const QQuickItem& editor, const char* name) {
     return editor.property(name).toInt();
 }
 
+/// What an editor shows as composed, in whichever line: its own property tells only of the caret's line.
+QString compositionOf(const QQuickItem& editor) {
+    for (QTextBlock block = documentOf(editor).begin(); block.isValid(); block = block.next()) {
+        if (!block.layout()->preeditAreaText().isEmpty()) return block.layout()->preeditAreaText();
+    }
+    return {};
+}
+
 void sendKey(QQuickItem& editor, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(&editor, &press);
@@ -341,7 +349,7 @@ public:
 
     bool isMultiline() const { return _isMultiline; }
     qsizetype room() const { return _room; }
-    bool isComposing() const { return !_reference.property("preeditText").toString().isEmpty(); }
+    bool isComposing() const { return !compositionOf(_reference).isEmpty(); }
     qsizetype shownLength() const { return heldBy(_reference).size(); }
     bool hasSelection() const { return property(_reference, "selectionStart") != property(_reference, "selectionEnd"); }
     /// Stand-ins left to the marks that events make before the next text is set.
@@ -351,7 +359,7 @@ public:
     qsizetype selectionEnd() const { return property(_reference, "selectionEnd"); }
     qsizetype leafCaret() const { return property(_leaf, "cursorPosition"); }
     /// What is composed, as the input shows it.
-    QString composed() const { return shownByInput(_reference.property("preeditText").toString()); }
+    QString composed() const { return shownByInput(compositionOf(_reference)); }
     /// What the input shows, as a keyboard reads it.
     QString shownText() const { return shownByInput(heldBy(_reference)); }
     /// Where the reference holds a stand-in for a mark.
@@ -385,7 +393,7 @@ public:
         std::optional<Carets> editCarets;
         if (!isLineMove(event)) _followsLeafUpAndDown = false;
         // What is composed before the event, which a key leaves as it is.
-        QString composing = _reference.property("preeditText").toString();
+        QString composing = compositionOf(_reference);
         switch (event.kind) {
             case Event::Kind::Key:
                 if (event.isCopy()) {
@@ -406,7 +414,7 @@ public:
                     if (_followsLeafUpAndDown) followLeafCaret();
                 } else {
                     _driver.pressKey(event.key, event.modifiers);
-                    sendKey(_reference, event.key, event.modifiers, event.keyText());
+                    if (!deletesPairWhole(event)) sendKey(_reference, event.key, event.modifiers, event.keyText());
                 }
                 keepCaretOffPairs(event);
                 break;
@@ -880,6 +888,10 @@ private:
             QInputMethodEvent reference;
             reference.setCommitString(entered, static_cast<int>(start - selectionStart), static_cast<int>(end - start));
             sendEntering(reference, start);
+            // What enters with a stand-in is the input's own edit, and an undo puts the caret back where it was.
+            if (std::ranges::any_of(entered, [this](QChar c) { return isStandIn(c); })) {
+                return Carets{caretBefore, caret()};
+            }
             return std::nullopt;
         }
         // The same edit by a bare editor that holds the whole text, with its caret at the same place, which its own
@@ -974,7 +986,7 @@ private:
     /// Selects in the reference from `anchor` to `caret` with what is composed kept at the caret: the bare editor's
     /// own selecting enters what is composed first, and takes out a selection that it was composed over.
     void selectInReference(int anchor, int caret) {
-        const QString composing = _reference.property("preeditText").toString();
+        const QString composing = compositionOf(_reference);
         placeComposition({});
         QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, anchor), Q_ARG(int, caret));
         placeComposition(composing);
@@ -1003,6 +1015,19 @@ private:
         selectInReference(static_cast<int>(anchor == at ? to : anchor), to);
     }
 
+    /// The bare editor's Delete takes half a pair where its finder of characters puts a boundary between the halves,
+    /// as after "ष": the reference's takes the pair whole.
+    bool deletesPairWhole(const Event& event) {
+        if (event.key != Qt::Key_Delete || event.modifiers != Qt::NoModifier || hasSelection()) return false;
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(caret()));
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        if (!cutsPair(heldBy(_reference), cursor.position())) return false;
+        cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return true;
+    }
+
     /// The bare editor may leave its caret past the end of the text, which the reference's stays within.
     void keepInside() {
         const int last = documentOf(_reference).characterCount() - 1;
@@ -1012,14 +1037,15 @@ private:
         selectInReference(std::clamp(anchor, 0, last), std::clamp(at, 0, last));
     }
 
-    /// What is composed is at the caret, and nowhere else. The bare editor shows a word that it composes where the
-    /// caret was when a key, an undo or a selection moves the caret, even past the end of its line, and leaves it in
-    /// that line when the caret goes to another, where an undo that brings the caret back brings the word back with
-    /// it, whose composing has ended; it loses the word when a key joins its line to another.
+    /// What is composed is at the caret, or after a selection, which would be drawn over it, and nowhere else. The
+    /// bare editor shows a word that it composes where the caret was when a key, an undo or a selection moves the
+    /// caret, even past the end of its line, and leaves it in that line when the caret goes to another, where an undo
+    /// that brings the caret back brings the word back with it, whose composing has ended; it loses the word when a
+    /// key joins its line to another.
     void placeComposition(const QString& composing) {
         QTextDocument& document = documentOf(_reference);
-        const QTextBlock caretBlock = document.findBlock(static_cast<int>(caret()));
-        const int into = static_cast<int>(caret()) - caretBlock.position();
+        const QTextBlock caretBlock = document.findBlock(static_cast<int>(selectionEnd()));
+        const int into = static_cast<int>(selectionEnd()) - caretBlock.position();
         bool isPlaced = false;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             QTextLayout& layout = *block.layout();
@@ -1059,14 +1085,17 @@ private:
                 return QString("its %1 is %2 in a text of %3").arg(name).arg(at).arg(last).toStdString();
             }
         }
-        const QTextBlock caretBlock = document.findBlock(static_cast<int>(leafCaret()));
+        // After a selection, which would be drawn over it.
+        const int selectionEnd = property(_leaf, "selectionEnd");
+        const QTextBlock caretBlock = document.findBlock(selectionEnd);
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             const QString composed = block.layout()->preeditAreaText();
             if (composed.isEmpty()) continue;
             const qsizetype at = block.position() + block.layout()->preeditAreaPosition();
             if (block != caretBlock || at < 0 || at > last) {
                 return "it composes " + quoted(composed) + " at " + std::to_string(at) + " in a text of " +
-                       std::to_string(last) + ", away from the line of its caret at " + std::to_string(leafCaret());
+                       std::to_string(last) + ", away from the line of its caret or selection's end at " +
+                       std::to_string(selectionEnd);
             }
         }
         const auto half = [](const QString& text) -> qsizetype {
@@ -1289,7 +1318,7 @@ private:
                     .toStdString();
             }
         }
-        if (const QString ours = _leaf.property("preeditText").toString(); ours != composed()) {
+        if (const QString ours = compositionOf(_leaf); ours != composed()) {
             return "it composes " + quoted(ours) + ", not " + quoted(composed());
         }
         if (const qsizetype ours = compositionPlace(_leaf), theirs = compositionPlace(_reference); ours != theirs) {
@@ -1979,6 +2008,49 @@ std::vector<Found> everyFound() {
          false,
          {E::set("ab"), E::press(Qt::Key_End), E::paste(QString(1'100, 'p')), E::typed('s'),
           E::press(Qt::Key_Z, CTRL)}},
+        // A word being composed shows at the caret, or after a selection, wherever a key, an undo or the keyboard
+        // takes the caret, and in no other line.
+        {"a word composed, and the caret taken down a line",
+         true,
+         {E::set("ab\ncd"), E::compose("か"), E::press(Qt::Key_Down)}},
+        {"a word composed, and a key typed in another line undone",
+         true,
+         {E::set("ab\ncd"), E::press(Qt::Key_End), E::typed('x'), E::press(Qt::Key_End, CTRL), E::compose("か"),
+          E::press(Qt::Key_Z, CTRL)}},
+        {"a word composed, and a key typed elsewhere in the line undone",
+         false,
+         {E::set("ab cd"), E::press(Qt::Key_End), E::typed('x'), E::press(Qt::Key_Home), E::compose("か"),
+          E::press(Qt::Key_Z, CTRL)}},
+        {"a word composed after the only character, which a Backspace takes",
+         false,
+         {E::set("A"), E::press(Qt::Key_End), E::compose("か"), E::press(Qt::Key_Backspace)}},
+        {"a word composed after the only character, which a Backspace with Shift takes",
+         true,
+         {E::set("A"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Backspace, SHIFT)}},
+        {"a word composed, and a Left",
+         false,
+         {E::set("abc"), E::press(Qt::Key_End), E::compose("か"), E::press(Qt::Key_Left)}},
+        {"a word composed, and a selection of the keyboard's with the same word",
+         false,
+         {E::set("abcdef"), E::press(Qt::Key_End), E::compose("か"), E::composeSelecting("か", 1, 2)}},
+        {"a word whose composing has ended, in a line that the caret comes back to before the focus goes",
+         true,
+         {E::set("ab\ncd"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Up), E::commit(""),
+          E::press(Qt::Key_Down), E::blur(), E::typed('x')}},
+        // Qt's finder of characters puts a boundary between the halves of an emoji after "ष".
+        {"a text set that is cut in an emoji after ष", false, {E::set(QString(998, 'a') + "ष👩b")}},
+        {"a paste that is cut in an emoji after ष",
+         false,
+         {E::set(QString(900, 'a')), E::press(Qt::Key_End), E::paste(QString(98, 'b') + "ष👩" + QString(10, 'c'))}},
+        {"a keyboard's long commit that is cut in an emoji after ष",
+         false,
+         {E::set(QString(900, 'a')), E::press(Qt::Key_End), E::commit(QString(98, 'b') + "ष👩" + QString(10, 'c'))}},
+        {"a Delete before an emoji after ष", false, {E::set("aष😀b"), E::select(2), E::press(Qt::Key_Delete)}},
+        {"a Right before an emoji after ष", false, {E::set("aष😀b"), E::select(2), E::press(Qt::Key_Right)}},
+        {"a Shift+Left after an emoji after ष", false, {E::set("aष😀b"), E::select(4), E::press(Qt::Key_Left, SHIFT)}},
+        {"a Shift+Right before an emoji after ष while a word is composed",
+         false,
+         {E::set("aष😀b"), E::select(2), E::compose("か"), E::press(Qt::Key_Right, SHIFT)}},
         // Last, as it has ended the program.
         {"a word deleted back at the start, while a word is composed",
          true,
