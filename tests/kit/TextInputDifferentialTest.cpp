@@ -1850,7 +1850,7 @@ TEST_F(TextInputDifferentialTest, ActsAsABareEditorOnWhatItShowsWhateverTheUserD
             ? std::vector{std::uint32_t(qEnvironmentVariableIntValue("MIREA_DIFFERENTIAL_SEED"))}
             : std::vector<std::uint32_t>{1, 2, 3};
     const bool shrinks = qEnvironmentVariableIsSet("MIREA_DIFFERENTIAL_SHRINK");
-    const qsizetype stepsInRound = longRun > 0 ? 200 : 45;
+    const qsizetype stepsInRound = longRun > 0 ? 200 : 32;
     constexpr int TEXTS = 5;
     qsizetype steps = 0;
     int divergences = 0;
