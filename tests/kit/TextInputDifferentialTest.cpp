@@ -349,7 +349,7 @@ public:
 
     bool isMultiline() const { return _isMultiline; }
     qsizetype room() const { return _room; }
-    bool isComposing() const { return !compositionOf(_reference).isEmpty(); }
+    bool isComposing() const { return !_lifted.isEmpty() || !compositionOf(_reference).isEmpty(); }
     qsizetype shownLength() const { return heldBy(_reference).size(); }
     bool hasSelection() const { return property(_reference, "selectionStart") != property(_reference, "selectionEnd"); }
     /// Stand-ins left to the marks that events make before the next text is set.
@@ -392,8 +392,15 @@ public:
             (event.kind == Event::Kind::Paste || isLongCommit(event)) && property(_reference, "selectionEnd") == 0;
         std::optional<Carets> editCarets;
         if (!isLineMove(event)) _followsLeafUpAndDown = false;
-        // What is composed before the event, which a key leaves as it is.
+        // What is composed before the event, which a key leaves as it is. The bare editor would move the caret and
+        // edit as though the word were part of the text, so it is taken off while a key acts, as the input takes it.
         QString composing = compositionOf(_reference);
+        const bool isKey = event.kind == Event::Kind::Key || event.kind == Event::Kind::Typed ||
+                           event.kind == Event::Kind::Paste || event.kind == Event::Kind::Compose;
+        if (isKey && event.kind != Event::Kind::Compose) {
+            _lifted = composing;
+            placeComposition({});
+        }
         switch (event.kind) {
             case Event::Kind::Key:
                 if (event.isCopy()) {
@@ -425,19 +432,22 @@ public:
                 break;
             case Event::Kind::Commit:
                 commit(event);
+                placeComposition({});
                 break;
             case Event::Kind::Compose: {
                 QList<QInputMethodEvent::Attribute> attributes{underlined(event.text.size())};
                 if (event.cursorAt) attributes.push_back({QInputMethodEvent::Cursor, *event.cursorAt, 1, {}});
+                QList<QInputMethodEvent::Attribute> taken = attributes;
                 if (event.selects) {
-                    const qsizetype paragraph = documentOf(_reference).findBlock(static_cast<int>(caret())).position();
-                    attributes.push_back(
-                        {QInputMethodEvent::Selection, static_cast<int>(event.start - paragraph), event.length, {}});
+                    attributes.push_back(selectionAttribute(event));
+                    if (const std::optional<QInputMethodEvent::Attribute> within = withinText(attributes.back())) {
+                        taken.push_back(*within);
+                    }
                 }
                 QInputMethodEvent ours(event.text, attributes);
                 sendToInput(ours);
                 const QString held = _region ? restored(event.text) : event.text;
-                QInputMethodEvent reference(held, attributes);
+                QInputMethodEvent reference(held, taken);
                 QCoreApplication::sendEvent(&_reference, &reference);
                 if (event.selects) keepPairsWhole();
                 // Which a selection that takes a pair whole keeps.
@@ -466,8 +476,7 @@ public:
         followHistory(event, countBefore, isPasteAtStart, editCarets);
         keepInside();
         // A key or a paste leaves what is composed as it was, and an input method's event composes at the caret.
-        const bool isKey = event.kind == Event::Kind::Key || event.kind == Event::Kind::Typed ||
-                           event.kind == Event::Kind::Paste || event.kind == Event::Kind::Compose;
+        _lifted.clear();
         placeComposition(isKey ? composing : _reference.property("preeditText").toString());
         // A word taken back into composing keeps its stand-ins until it is committed or given up.
         if (!isComposing()) _region.reset();
@@ -697,7 +706,6 @@ private:
 
     /// As the editor does after an edit of its own, the caret moves up and down from where it is now.
     void keepCaretColumn() {
-        if (isComposing()) return;
         const int caret = property(_reference, "cursorPosition");
         selectInReference(caret, caret);
     }
@@ -960,14 +968,33 @@ private:
     }
 
     void select(const Event& event) {
-        const qsizetype paragraph = documentOf(_reference).findBlock(static_cast<int>(caret())).position();
-        const QList<QInputMethodEvent::Attribute> attributes{
-            {QInputMethodEvent::Selection, static_cast<int>(event.start - paragraph), event.length, {}}};
-        QInputMethodEvent ours({}, attributes);
+        const QInputMethodEvent::Attribute attribute = selectionAttribute(event);
+        QInputMethodEvent ours({}, {attribute});
         sendToInput(ours);
+        QList<QInputMethodEvent::Attribute> attributes;
+        if (const std::optional<QInputMethodEvent::Attribute> taken = withinText(attribute))
+            attributes.push_back(*taken);
         QInputMethodEvent reference({}, attributes);
         QCoreApplication::sendEvent(&_reference, &reference);
         keepPairsWhole();
+    }
+
+    /// A keyboard's selection from `start` in the text, `length` far, which the editor counts from the start of the
+    /// caret's paragraph.
+    QInputMethodEvent::Attribute selectionAttribute(const Event& event) const {
+        const qsizetype paragraph = documentOf(_reference).findBlock(static_cast<int>(caret())).position();
+        return {QInputMethodEvent::Selection, static_cast<int>(event.start - paragraph), event.length, {}};
+    }
+
+    /// A selection as the reference takes it: none where it starts outside the text, and the caret alone at its
+    /// start where it ends outside. The bare editor would take the one end of it that lies within the text.
+    std::optional<QInputMethodEvent::Attribute> withinText(QInputMethodEvent::Attribute attribute) const {
+        const int last = documentOf(_reference).characterCount() - 1;
+        const int paragraph = documentOf(_reference).findBlock(static_cast<int>(caret())).position();
+        const int anchor = paragraph + attribute.start;
+        if (anchor < 0 || anchor > last) return std::nullopt;
+        if (anchor + attribute.length < 0 || anchor + attribute.length > last) attribute.length = 0;
+        return attribute;
     }
 
     /// The input loses the focus, which enters what is composed, and gets it back from a tap.
@@ -976,6 +1003,7 @@ private:
         _driver.settle();
         if (_input.isFocused()) throw std::runtime_error("the input kept the focus");
         if (isComposing()) commit(E::commit(composed()), false);
+        placeComposition({});
         _driver.scrollIntoView(_input);
         focus();
         if (!_input.isFocused()) throw std::runtime_error("a tap gave the input no focus");
@@ -1335,6 +1363,8 @@ private:
     QQuickItem& _reference;
     /// Where a key that deletes in the whole text is tried.
     QQuickItem& _scratch;
+    /// What is composed, while it is taken off for a key.
+    QString _lifted;
     /// What each stand-in stands for, by its place from FIRST_STAND_IN on.
     std::vector<QString> _parts;
     /// A word taken back into composing: as the input shows it, and as the reference holds it.
