@@ -419,6 +419,14 @@ public:
                     _driver.pressKey(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                     if (_followsLeafUpAndDown) followLeafCaret();
+                } else if (event.key == Qt::Key_Return && !_lifted.isEmpty()) {
+                    // Which enters what is composed first.
+                    _driver.pressKey(event.key, event.modifiers);
+                    placeComposition(std::exchange(_lifted, {}));
+                    composing.clear();
+                    commit(E::commit(composed()), false);
+                    placeComposition({});
+                    sendKey(_reference, event.key, event.modifiers, event.keyText());
                 } else {
                     _driver.pressKey(event.key, event.modifiers);
                     if (!deletesPairWhole(event)) sendKey(_reference, event.key, event.modifiers, event.keyText());
@@ -1602,7 +1610,7 @@ private:
 
     Event whileComposing(const Differential& input) {
         const QString composed = input.composed();
-        switch (below(20)) {
+        switch (below(22)) {
             case 0:
             case 1:
             case 2:
@@ -1639,6 +1647,10 @@ private:
                 const auto [start, length] = anywhere(input);
                 return E::select(start, length);
             }
+            case 19:
+                return E::typed(pick(std::string("ae .")));
+            case 20:
+                return input.isMultiline() ? E::press(Qt::Key_Return) : E::blur();
             default:
                 return E::press(Qt::Key_End, CTRL);
         }
