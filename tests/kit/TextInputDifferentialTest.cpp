@@ -392,6 +392,8 @@ public:
             (event.kind == Event::Kind::Paste || isLongCommit(event)) && property(_reference, "selectionEnd") == 0;
         std::optional<Carets> editCarets;
         if (!isLineMove(event)) _followsLeafUpAndDown = false;
+        // The column that a tap leaves, which a key that deletes back keeps in the leaf, is the editor's own doing.
+        if (!isLineMove(event) && !event.isDeletion()) _isColumnTapped = false;
         // What is composed before the event, which a key leaves as it is. The bare editor would move the caret and
         // edit as though the word were part of the text, so it is taken off while a key acts, as the input takes it.
         QString composing = compositionOf(_reference);
@@ -400,6 +402,10 @@ public:
         if (isKey && event.kind != Event::Kind::Compose) {
             _lifted = composing;
             placeComposition({});
+        } else {
+            // The bare editor looks for the word being composed in the caret's line, and would take the selection out
+            // for a word that it does not find there.
+            placeComposition(composing, caret());
         }
         switch (event.kind) {
             case Event::Kind::Key:
@@ -415,7 +421,8 @@ public:
                     // find the same place on another line from beside one, nor while the caret goes on up and down
                     // from there, which is the editor's own doing and none of the input's. Nor can it while a word
                     // is composed, which the bare editor leaves behind where it was composed.
-                    _followsLeafUpAndDown = _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference);
+                    _followsLeafUpAndDown =
+                        _followsLeafUpAndDown || _isColumnTapped || caretX(_leaf) != caretX(_reference);
                     _driver.pressKey(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                     if (_followsLeafUpAndDown) followLeafCaret();
@@ -1017,6 +1024,7 @@ private:
         if (!_input.isFocused()) throw std::runtime_error("a tap gave the input no focus");
         // A tap puts the caret by its pixels, which a kanji in place of a "…" may not have.
         followLeafCaret();
+        _isColumnTapped = true;
     }
 
     /// Selects in the reference from `anchor` to `caret` with what is composed kept at the caret: the bare editor's
@@ -1078,10 +1086,11 @@ private:
     /// caret, even past the end of its line, and leaves it in that line when the caret goes to another, where an undo
     /// that brings the caret back brings the word back with it, whose composing has ended; it loses the word when a
     /// key joins its line to another.
-    void placeComposition(const QString& composing) {
+    void placeComposition(const QString& composing, std::optional<qsizetype> place = {}) {
         QTextDocument& document = documentOf(_reference);
-        const QTextBlock caretBlock = document.findBlock(static_cast<int>(selectionEnd()));
-        const int into = static_cast<int>(selectionEnd()) - caretBlock.position();
+        const int at = static_cast<int>(place.value_or(selectionEnd()));
+        const QTextBlock caretBlock = document.findBlock(at);
+        const int into = at - caretBlock.position();
         bool isPlaced = false;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             QTextLayout& layout = *block.layout();
@@ -1393,6 +1402,8 @@ private:
     QString _copied;
     /// Whether the reference is put where the input's caret goes up or down, having lost the place to go from.
     bool _followsLeafUpAndDown = false;
+    /// Whether the caret goes up and down from where a tap put it.
+    bool _isColumnTapped = false;
     /// The formats that stand-ins have been given.
     int _standInFormats = 0;
     /// The last deletion that left a "…" standing for less, which the next one may go on from.
