@@ -97,11 +97,13 @@ qsizetype graphemes(const QString& text) {
     return count;
 }
 
-/// The last boundary between two characters as the user sees them at or before `at`.
+/// The last boundary between two characters as the user sees them at or before `at`. Qt's finder puts some between
+/// the two halves of a pair, as after "ष" before an emoji, where no text may be cut.
 qsizetype cutBack(const QString& text, qsizetype at) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     finder.setPosition(at);
-    return finder.isAtBoundary() ? at : finder.toPreviousBoundary();
+    const qsizetype boundary = finder.isAtBoundary() ? at : finder.toPreviousBoundary();
+    return cutsPair(text, boundary) ? boundary - 1 : boundary;
 }
 
 QTextDocument& documentOf(const QQuickItem& editor) {
@@ -117,6 +119,14 @@ int property(const QQuickItem& editor, const char* name) {
     return editor.property(name).toInt();
 }
 
+/// What an editor shows as composed, in whichever line: its own property tells only of the caret's line.
+QString compositionOf(const QQuickItem& editor) {
+    for (QTextBlock block = documentOf(editor).begin(); block.isValid(); block = block.next()) {
+        if (!block.layout()->preeditAreaText().isEmpty()) return block.layout()->preeditAreaText();
+    }
+    return {};
+}
+
 void sendKey(QQuickItem& editor, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(&editor, &press);
@@ -126,7 +136,7 @@ void sendKey(QQuickItem& editor, Qt::Key key, Qt::KeyboardModifiers modifiers, c
 
 /// What the user does.
 struct Event {
-    enum class Kind { Key, Typed, Commit, Compose, Paste, Set, Replace, ComposeRegion, Select };
+    enum class Kind { Key, Typed, Commit, Compose, Paste, Set, Replace, ComposeRegion, Select, Blur };
     Kind kind;
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers{};
@@ -138,6 +148,10 @@ struct Event {
     int length = 0;
     /// Where a commit leaves the caret in the text, where the keyboard says.
     std::optional<int> caretAfter{};
+    /// Of a word composed, where the keyboard shows the caret in it.
+    std::optional<int> cursorAt{};
+    /// Of a word composed, whether the keyboard also selects from `start` in the text, `length` far.
+    bool selects = false;
 
     static Event press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Kind::Key, key, modifiers}; }
     /// An ASCII character, with its key.
@@ -149,7 +163,14 @@ struct Event {
     static Event commit(const QString& text, std::optional<int> caretAfter = {}) {
         return {Kind::Commit, {}, {}, text, 0, 0, caretAfter};
     }
-    static Event compose(const QString& text) { return {Kind::Compose, {}, {}, text}; }
+    static Event compose(const QString& text, std::optional<int> cursorAt = {}) {
+        return {Kind::Compose, {}, {}, text, 0, 0, {}, cursorAt};
+    }
+    /// A word composed, together with a selection from `start` to `start + length` in the text, which may lie
+    /// outside it.
+    static Event composeSelecting(const QString& text, int start, int length) {
+        return {Kind::Compose, {}, {}, text, start, length, {}, {}, true};
+    }
     /// A keyboard's commit in place of the characters from `start` to `start + length` around the caret: a
     /// suggestion, a correction, or a deletion.
     static Event replace(const QString& text, int start, int length) {
@@ -166,10 +187,14 @@ struct Event {
     static Event paste(const QString& text) { return {Kind::Paste, {}, {}, text}; }
     /// Code that sets the text.
     static Event set(const QString& text) { return {Kind::Set, {}, {}, text}; }
+    /// The input loses the focus, and a tap gives it back.
+    static Event blur() { return {Kind::Blur}; }
 
+    /// A Backspace with Shift is a Backspace still.
     bool isDeletion() const {
-        return kind == Kind::Key && (key == Qt::Key_Backspace || key == Qt::Key_Delete) &&
-               (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier);
+        return kind == Kind::Key && (((key == Qt::Key_Backspace || key == Qt::Key_Delete) &&
+                                      (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) ||
+                                     (key == Qt::Key_Backspace && modifiers == Qt::ShiftModifier));
     }
     bool isCopy() const {
         return kind == Kind::Key && modifiers == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_X);
@@ -204,7 +229,7 @@ std::string quoted(const QString& text) {
                 out += c;
             }
         }
-        return "u\"" + out + "\"";
+        return "\"" + out + "\"";
     };
     if (text.size() <= SHOWN) return literal(text).toStdString();
     return QString("<%1 characters: %2 … %3>")
@@ -246,7 +271,12 @@ std::string describe(const Event& event) {
             return "E::commit(" + quoted(event.text) +
                    (event.caretAfter ? ", " + std::to_string(*event.caretAfter) : std::string()) + ")";
         case Event::Kind::Compose:
-            return "E::compose(" + quoted(event.text) + ")";
+            if (event.selects) {
+                return "E::composeSelecting(" + quoted(event.text) + ", " + std::to_string(event.start) + ", " +
+                       std::to_string(event.length) + ")";
+            }
+            return "E::compose(" + quoted(event.text) +
+                   (event.cursorAt ? ", " + std::to_string(*event.cursorAt) : std::string()) + ")";
         case Event::Kind::Paste:
             return "E::paste(" + quoted(event.text) + ")";
         case Event::Kind::Set:
@@ -262,6 +292,8 @@ std::string describe(const Event& event) {
             return "E::composeRegion(" + std::to_string(event.start) + ", " + std::to_string(event.length) + ")";
         case Event::Kind::Select:
             return "E::select(" + std::to_string(event.start) + ", " + std::to_string(event.length) + ")";
+        case Event::Kind::Blur:
+            return "E::blur()";
     }
     return {};
 }
@@ -317,7 +349,7 @@ public:
 
     bool isMultiline() const { return _isMultiline; }
     qsizetype room() const { return _room; }
-    bool isComposing() const { return !_reference.property("preeditText").toString().isEmpty(); }
+    bool isComposing() const { return !compositionOf(_reference).isEmpty(); }
     qsizetype shownLength() const { return heldBy(_reference).size(); }
     bool hasSelection() const { return property(_reference, "selectionStart") != property(_reference, "selectionEnd"); }
     /// Stand-ins left to the marks that events make before the next text is set.
@@ -327,7 +359,7 @@ public:
     qsizetype selectionEnd() const { return property(_reference, "selectionEnd"); }
     qsizetype leafCaret() const { return property(_leaf, "cursorPosition"); }
     /// What is composed, as the input shows it.
-    QString composed() const { return shownByInput(_reference.property("preeditText").toString()); }
+    QString composed() const { return shownByInput(compositionOf(_reference)); }
     /// What the input shows, as a keyboard reads it.
     QString shownText() const { return shownByInput(heldBy(_reference)); }
     /// Where the reference holds a stand-in for a mark.
@@ -360,6 +392,8 @@ public:
             (event.kind == Event::Kind::Paste || isLongCommit(event)) && property(_reference, "selectionEnd") == 0;
         std::optional<Carets> editCarets;
         if (!isLineMove(event)) _followsLeafUpAndDown = false;
+        // What is composed before the event, which a key leaves as it is.
+        QString composing = compositionOf(_reference);
         switch (event.kind) {
             case Event::Kind::Key:
                 if (event.isCopy()) {
@@ -369,26 +403,20 @@ public:
                     deleteWhole(*cut, event.key == Qt::Key_Backspace ? Deleting::Back : Deleting::Forward);
                     editCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + cut->kept()}
                                                                 : Carets{cut->start, cut->start};
-                } else if (isLineMove(event) && !isComposing()) {
+                } else if (isLineMove(event)) {
                     // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
                     // find the same place on another line from beside one, nor while the caret goes on up and down
-                    // from there, which is the editor's own doing and none of the input's.
+                    // from there, which is the editor's own doing and none of the input's. Nor can it while a word
+                    // is composed, which the bare editor leaves behind where it was composed.
                     _followsLeafUpAndDown = _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference);
                     _driver.pressKey(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
-                    if (_followsLeafUpAndDown) {
-                        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, property(_leaf, "selectionStart")),
-                                                  Q_ARG(int, property(_leaf, "selectionEnd")));
-                        if (leafCaret() != caret()) {
-                            QMetaObject::invokeMethod(&_reference, "select",
-                                                      Q_ARG(int, property(_leaf, "selectionEnd")),
-                                                      Q_ARG(int, property(_leaf, "selectionStart")));
-                        }
-                    }
+                    if (_followsLeafUpAndDown) followLeafCaret();
                 } else {
                     _driver.pressKey(event.key, event.modifiers);
-                    sendKey(_reference, event.key, event.modifiers, event.keyText());
+                    if (!deletesPairWhole(event)) sendKey(_reference, event.key, event.modifiers, event.keyText());
                 }
+                keepCaretOffPairs(event);
                 break;
             case Event::Kind::Typed:
                 QTest::keyClick(&_driver.window, event.text.front().toLatin1());
@@ -399,11 +427,21 @@ public:
                 commit(event);
                 break;
             case Event::Kind::Compose: {
-                QInputMethodEvent ours(event.text, {underlined(event.text.size())});
+                QList<QInputMethodEvent::Attribute> attributes{underlined(event.text.size())};
+                if (event.cursorAt) attributes.push_back({QInputMethodEvent::Cursor, *event.cursorAt, 1, {}});
+                if (event.selects) {
+                    const qsizetype paragraph = documentOf(_reference).findBlock(static_cast<int>(caret())).position();
+                    attributes.push_back(
+                        {QInputMethodEvent::Selection, static_cast<int>(event.start - paragraph), event.length, {}});
+                }
+                QInputMethodEvent ours(event.text, attributes);
                 sendToInput(ours);
                 const QString held = _region ? restored(event.text) : event.text;
-                QInputMethodEvent reference(held, {underlined(held.size())});
+                QInputMethodEvent reference(held, attributes);
                 QCoreApplication::sendEvent(&_reference, &reference);
+                if (event.selects) keepPairsWhole();
+                // Which a selection that takes a pair whole keeps.
+                composing = held;
                 break;
             }
             case Event::Kind::Paste:
@@ -421,11 +459,23 @@ public:
             case Event::Kind::Select:
                 select(event);
                 break;
+            case Event::Kind::Blur:
+                blur();
+                break;
         }
+        followHistory(event, countBefore, isPasteAtStart, editCarets);
+        keepInside();
+        // A key or a paste leaves what is composed as it was, and an input method's event composes at the caret.
+        const bool isKey = event.kind == Event::Kind::Key || event.kind == Event::Kind::Typed ||
+                           event.kind == Event::Kind::Paste || event.kind == Event::Kind::Compose;
+        placeComposition(isKey ? composing : _reference.property("preeditText").toString());
         // A word taken back into composing keeps its stand-ins until it is committed or given up.
         if (!isComposing()) _region.reset();
-        followHistory(event, countBefore, isPasteAtStart, editCarets);
+        if (qEnvironmentVariableIsSet("DBG")) {
+            for (QQuickItem* e : {&_leaf, &_reference}) std::cerr << "  " << property(*e, "selectionStart") << "-" << property(*e, "selectionEnd") << " caret " << property(*e, "cursorPosition") << " len " << documentOf(*e).characterCount() - 1 << " pre " << e->property("preeditText").toString().toStdString() << " at " << compositionPlace(*e) << " x " << caretX(*e) << " near " << [&]{ std::string o; const QString h = heldBy(*e); for (int i = std::max(0, property(*e, "cursorPosition") - 4); i < std::min<int>(h.size(), property(*e, "cursorPosition") + 4); ++i) o += QString::number(h[i].unicode(), 16).toStdString() + " "; return o; }() << "\n";
+        }
         if (difference) return difference;
+        if (std::optional<std::string> unsound = outside()) return unsound;
         return this->difference();
     }
 
@@ -652,7 +702,7 @@ private:
     void keepCaretColumn() {
         if (isComposing()) return;
         const int caret = property(_reference, "cursorPosition");
-        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, caret), Q_ARG(int, caret));
+        selectInReference(caret, caret);
     }
 
     std::optional<std::string> copy(const Event& event) {
@@ -739,7 +789,7 @@ private:
 
     /// A commit: as a paste where it is long, and otherwise as the editor commits, with the stand-ins of a word taken
     /// back into composing that stay.
-    void commit(const Event& event) {
+    void commit(const Event& event, bool toInput = true) {
         const bool isLong = isLongCommit(event);
         const qsizetype at = selectionStart();
         const QString entered =
@@ -751,7 +801,7 @@ private:
         }
         QInputMethodEvent ours({}, attributes);
         ours.setCommitString(event.text);
-        sendToInput(ours);
+        if (toInput) sendToInput(ours);
         if (isLong) {
             if (isComposing()) {
                 QInputMethodEvent drop;
@@ -790,15 +840,14 @@ private:
         const qsizetype start = selectionStart();
         const qsizetype end = selectionEnd();
         if (start == end) {
-            if (cutsPair(held, start)) _reference.setProperty("cursorPosition", static_cast<int>(start - 1));
+            if (cutsPair(held, start)) placeCaret(static_cast<int>(start - 1));
             return;
         }
         const int wholeStart = static_cast<int>(cutsPair(held, start) ? start - 1 : start);
         const int wholeEnd = static_cast<int>(cutsPair(held, end) ? end + 1 : end);
         if (wholeStart == start && wholeEnd == end) return;
         const bool isForward = caret() == end;
-        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, isForward ? wholeStart : wholeEnd),
-                                  Q_ARG(int, isForward ? wholeEnd : wholeStart));
+        selectInReference(isForward ? wholeStart : wholeEnd, isForward ? wholeEnd : wholeStart);
     }
 
     /// A keyboard's commit in place of a range around the caret, once the selection is taken out: as the editor
@@ -842,6 +891,10 @@ private:
             QInputMethodEvent reference;
             reference.setCommitString(entered, static_cast<int>(start - selectionStart), static_cast<int>(end - start));
             sendEntering(reference, start);
+            // What enters with a stand-in is the input's own edit, and an undo puts the caret back where it was.
+            if (std::ranges::any_of(entered, [this](QChar c) { return isStandIn(c); })) {
+                return Carets{caretBefore, caret()};
+            }
             return std::nullopt;
         }
         // The same edit by a bare editor that holds the whole text, with its caret at the same place, which its own
@@ -877,7 +930,7 @@ private:
             throw std::runtime_error("the reference holds another whole text than the bare editor");
         }
         const qsizetype caretAfter = after.heldPlaceOf(property(_scratch, "cursorPosition"));
-        _reference.setProperty("cursorPosition", static_cast<int>(caretAfter));
+        placeCaret(static_cast<int>(caretAfter));
         keepCaretColumn();
         return Carets{caretBefore, caretAfter};
     }
@@ -918,6 +971,150 @@ private:
         QInputMethodEvent reference({}, attributes);
         QCoreApplication::sendEvent(&_reference, &reference);
         keepPairsWhole();
+    }
+
+    /// The input loses the focus, which enters what is composed, and gets it back from a tap.
+    void blur() {
+        _driver.all<TextEditor>(&_input).at(0)->clearFocus();
+        _driver.settle();
+        if (_input.isFocused()) throw std::runtime_error("the input kept the focus");
+        if (isComposing()) commit(E::commit(composed()), false);
+        _driver.scrollIntoView(_input);
+        focus();
+        if (!_input.isFocused()) throw std::runtime_error("a tap gave the input no focus");
+        // A tap puts the caret by its pixels, which a kanji in place of a "…" may not have.
+        followLeafCaret();
+    }
+
+    /// Selects in the reference from `anchor` to `caret` with what is composed kept at the caret: the bare editor's
+    /// own selecting enters what is composed first, and takes out a selection that it was composed over.
+    void selectInReference(int anchor, int caret) {
+        const QString composing = compositionOf(_reference);
+        placeComposition({});
+        QMetaObject::invokeMethod(&_reference, "select", Q_ARG(int, anchor), Q_ARG(int, caret));
+        placeComposition(composing);
+    }
+    void placeCaret(qsizetype at) { selectInReference(static_cast<int>(at), static_cast<int>(at)); }
+
+    /// Puts the reference's caret and selection where the leaf has them.
+    void followLeafCaret() {
+        const int start = property(_leaf, "selectionStart");
+        const int end = property(_leaf, "selectionEnd");
+        const bool isBackward = start != end && leafCaret() == start;
+        selectInReference(isBackward ? end : start, isBackward ? start : end);
+    }
+
+    /// The bare editor's keys may stop between the two halves of a pair, as its finder of characters misjudges some
+    /// after "ष": the reference's caret goes on over the pair the way that the key moved it, and a selection takes
+    /// the pair whole.
+    void keepCaretOffPairs(const Event& event) {
+        const QString held = heldBy(_reference);
+        const qsizetype at = caret();
+        if (!cutsPair(held, at)) return;
+        const bool isForward = event.key == Qt::Key_Right || event.key == Qt::Key_Down || event.key == Qt::Key_End ||
+                               event.key == Qt::Key_PageDown;
+        const qsizetype anchor = caret() == selectionEnd() ? selectionStart() : selectionEnd();
+        const int to = static_cast<int>(isForward ? at + 1 : at - 1);
+        selectInReference(static_cast<int>(anchor == at ? to : anchor), to);
+    }
+
+    /// The bare editor's Delete takes half a pair where its finder of characters puts a boundary between the halves,
+    /// as after "ष": the reference's takes the pair whole.
+    bool deletesPairWhole(const Event& event) {
+        if (event.key != Qt::Key_Delete || event.modifiers != Qt::NoModifier || hasSelection()) return false;
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(caret()));
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        if (!cutsPair(heldBy(_reference), cursor.position())) return false;
+        cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return true;
+    }
+
+    /// The bare editor may leave its caret past the end of the text, which the reference's stays within.
+    void keepInside() {
+        const int last = documentOf(_reference).characterCount() - 1;
+        const int at = static_cast<int>(caret());
+        const int anchor = static_cast<int>(at == selectionEnd() ? selectionStart() : selectionEnd());
+        if (at >= 0 && at <= last && anchor >= 0 && anchor <= last) return;
+        selectInReference(std::clamp(anchor, 0, last), std::clamp(at, 0, last));
+    }
+
+    /// What is composed is at the caret, or after a selection, which would be drawn over it, and nowhere else. The
+    /// bare editor shows a word that it composes where the caret was when a key, an undo or a selection moves the
+    /// caret, even past the end of its line, and leaves it in that line when the caret goes to another, where an undo
+    /// that brings the caret back brings the word back with it, whose composing has ended; it loses the word when a
+    /// key joins its line to another.
+    void placeComposition(const QString& composing) {
+        QTextDocument& document = documentOf(_reference);
+        const QTextBlock caretBlock = document.findBlock(static_cast<int>(selectionEnd()));
+        const int into = static_cast<int>(selectionEnd()) - caretBlock.position();
+        bool isPlaced = false;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QTextLayout& layout = *block.layout();
+            if (layout.preeditAreaText().isEmpty()) continue;
+            if (block == caretBlock && layout.preeditAreaText() == composing && layout.preeditAreaPosition() == into) {
+                isPlaced = true;
+                continue;
+            }
+            layout.setPreeditArea(-1, {});
+            document.markContentsDirty(block.position(), block.length());
+        }
+        if (isPlaced || composing.isEmpty() || !caretBlock.isValid()) return;
+        caretBlock.layout()->setPreeditArea(into, composing);
+        document.markContentsDirty(caretBlock.position(), caretBlock.length());
+    }
+
+    /// Where an editor shows what it composes, in its whole document; -1 where it composes nothing. Two places, where
+    /// it composes in two lines, are told as -2.
+    static qsizetype compositionPlace(const QQuickItem& editor) {
+        qsizetype place = -1;
+        const QTextDocument& document = documentOf(editor);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.layout()->preeditAreaText().isEmpty()) continue;
+            if (place != -1) return -2;
+            place = block.position() + block.layout()->preeditAreaPosition();
+        }
+        return place;
+    }
+
+    /// Where the leaf has its caret, its anchor or what it composes outside its text, or half a pair in its text or
+    /// in the input's.
+    std::optional<std::string> outside() const {
+        const QTextDocument& document = documentOf(_leaf);
+        const int last = document.characterCount() - 1;
+        for (const char* name : {"cursorPosition", "selectionStart", "selectionEnd"}) {
+            if (const int at = property(_leaf, name); at < 0 || at > last) {
+                return QString("its %1 is %2 in a text of %3").arg(name).arg(at).arg(last).toStdString();
+            }
+        }
+        // After a selection, which would be drawn over it.
+        const int selectionEnd = property(_leaf, "selectionEnd");
+        const QTextBlock caretBlock = document.findBlock(selectionEnd);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QString composed = block.layout()->preeditAreaText();
+            if (composed.isEmpty()) continue;
+            const qsizetype at = block.position() + block.layout()->preeditAreaPosition();
+            if (block != caretBlock || at < 0 || at > last) {
+                return "it composes " + quoted(composed) + " at " + std::to_string(at) + " in a text of " +
+                       std::to_string(last) + ", away from the line of its caret or selection's end at " +
+                       std::to_string(selectionEnd);
+            }
+        }
+        const auto half = [](const QString& text) -> qsizetype {
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                if (text[at].isHighSurrogate() && !(at + 1 < text.size() && text[at + 1].isLowSurrogate())) return at;
+                if (text[at].isLowSurrogate() && !(at > 0 && text[at - 1].isHighSurrogate())) return at;
+            }
+            return -1;
+        };
+        if (const QString held = heldBy(_leaf); half(held) >= 0) {
+            return "it shows half a pair at " + std::to_string(half(held)) + " of " + quoted(held);
+        }
+        if (const qsizetype at = half(_input.text()); at >= 0) {
+            return "its text holds half a pair at " + std::to_string(at) + " of " + quoted(_input.text());
+        }
+        return std::nullopt;
     }
 
     /// The whole text of `held`, as a bare editor holds it to edit in it.
@@ -1078,13 +1275,13 @@ private:
             _pastesAtStart.clear();
             _edits.clear();
         } else if (isUndo) {
-            if (count < countBefore && _pastesAtStart.contains(count)) _reference.setProperty("cursorPosition", 0);
+            if (count < countBefore && _pastesAtStart.contains(count)) placeCaret(0);
             if (const auto undone = _edits.find(countBefore); count < countBefore && undone != _edits.end()) {
-                _reference.setProperty("cursorPosition", static_cast<int>(undone->second.undone));
+                placeCaret(static_cast<int>(undone->second.undone));
             }
         } else if (isRedo) {
             if (const auto redone = _edits.find(count); count > countBefore && redone != _edits.end()) {
-                _reference.setProperty("cursorPosition", static_cast<int>(redone->second.redone));
+                placeCaret(static_cast<int>(redone->second.redone));
             }
         } else if (held != _held || count != countBefore) {
             // An edit ends what there was to redo.
@@ -1124,8 +1321,11 @@ private:
                     .toStdString();
             }
         }
-        if (const QString ours = _leaf.property("preeditText").toString(); ours != composed()) {
+        if (const QString ours = compositionOf(_leaf); ours != composed()) {
             return "it composes " + quoted(ours) + ", not " + quoted(composed());
+        }
+        if (const qsizetype ours = compositionPlace(_leaf), theirs = compositionPlace(_reference); ours != theirs && !qEnvironmentVariableIsSet("NOPLACE")) {
+            return "it composes at " + std::to_string(ours) + ", not at " + std::to_string(theirs);
         }
         return std::nullopt;
     }
@@ -1201,18 +1401,40 @@ public:
         return text;
     }
 
-    /// A text to set of `length` characters, with something that may not be split at or around `room`.
-    QString textToSet(qsizetype length, qsizetype room) {
-        static const std::vector<QString> AT_CUT{"…", "……", "a…b", "🇯🇵", "𠮷", "\r\n", "e\u0301", " …"};
-        QString text = this->text(length);
+    /// Many short lines, `length` characters in all, across which the caret goes from line to line often.
+    QString shortLines(qsizetype length) {
+        static const std::vector<QString> BREAKS{"\n", "\n", "\n", "\r\n", "\u2029"};
+        QString text;
+        text.reserve(length + 16);
+        while (text.size() < length) {
+            text += this->text(below(7));
+            text += pick(BREAKS);
+        }
+        text.truncate(length);
+        if (!text.isEmpty() && text.back().isHighSurrogate()) text.back() = u'x';
+        return text;
+    }
+
+    /// `text` with something that may not be split at or around `at`, where a text that long is cut.
+    QString cutAround(QString text, qsizetype at) {
+        // Qt's finder of characters puts a boundary between the halves of an emoji after "ष".
+        static const std::vector<QString> AT_CUT{"…",       "……", "a…b", "🇯🇵", "𠮷",  "\r\n",
+                                                 "e\u0301", " …", "ष👩",  "ष😀", "ष😀😀", "aष👩b"};
         const QString feature = pick(AT_CUT);
-        const qsizetype at = room - 2 + below(4);
+        at += below(5) - 3;
         if (at > 0 && at + feature.size() < text.size()) {
             text.replace(at, feature.size(), feature);
             if (text[at - 1].isHighSurrogate()) text[at - 1] = u'x';
             if (text[at + feature.size()].isLowSurrogate()) text[at + feature.size()] = u'x';
         }
         return text;
+    }
+
+    /// A text to set of `length` characters, with something that may not be split at or around `room`. Of several
+    /// lines, it is often made of many short ones.
+    QString textToSet(qsizetype length, qsizetype room) {
+        const bool isOfLines = room == TextEditor::MULTILINE_ROOM && below(2) == 0;
+        return cutAround(isOfLines ? shortLines(length) : text(length), room);
     }
 
     Event next(const Differential& input) {
@@ -1262,7 +1484,24 @@ private:
              }},
             {3,
              [](RandomEvents& r, const Differential&) {
-                 return r.move({Qt::Key_Up, Qt::Key_Down}, false);
+                 return r.move({Qt::Key_Up, Qt::Key_Down});
+             }},
+            {2, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_Backspace, SHIFT); }},
+            {2, [](RandomEvents&, const Differential&) { return E::blur(); }},
+            {2,
+             [](RandomEvents& r, const Differential&) {
+                 const QString kana = r.pick(KANA) + r.pick(KANA);
+                 return E::compose(kana, r.below(kana.size() + 3) - 1);
+             }},
+            {1,
+             [](RandomEvents& r, const Differential& input) {
+                 const auto [start, length] = r.anywhere(input);
+                 return E::composeSelecting(r.pick(KANA), start, length);
+             }},
+            {2,
+             [](RandomEvents& r, const Differential& input) {
+                 const auto [start, length] = r.anywhere(input);
+                 return E::select(start, length);
              }},
             {2, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_A, CTRL); }},
             // Where a runaway text has its mark.
@@ -1274,7 +1513,15 @@ private:
                  return r.below(2) ? E::press(Qt::Key_Z, CTRL | SHIFT) : E::press(Qt::Key_Y, CTRL);
              }},
             {3, [](RandomEvents& r, const Differential&) { return E::paste(r.text(1 + r.below(30))); }},
-            {3, [](RandomEvents& r, const Differential& input) { return E::paste(r.text(r.overRoom(input))); }},
+            {3,
+             [](RandomEvents& r, const Differential& input) {
+                 return E::paste(r.cutAround(r.text(r.overRoom(input)), roomLeft(input)));
+             }},
+            {1,
+             [](RandomEvents& r, const Differential& input) {
+                 if (!input.isMultiline()) return E::paste(r.cutAround(r.text(r.overRoom(input)), roomLeft(input)));
+                 return E::paste(r.cutAround(r.shortLines(20'000 + r.below(10'000)), roomLeft(input)));
+             }},
             {1,
              [](RandomEvents& r, const Differential& input) {
                  return input.copied().isEmpty() ? E::paste(r.text(5)) : E::paste(input.copied());
@@ -1299,7 +1546,10 @@ private:
             {3, [](RandomEvents& r, const Differential& input) { return r.composingRegion(input); }},
             {2, [](RandomEvents& r, const Differential& input) { return r.selectionAcrossMark(input); }},
             {2, [](RandomEvents& r, const Differential& input) { return r.commitMovingCaret(input); }},
-            {1, [](RandomEvents& r, const Differential&) { return E::commit(r.text(r.pick(LONG_COMMITS))); }},
+            {1,
+             [](RandomEvents& r, const Differential& input) {
+                 return E::commit(r.cutAround(r.text(r.pick(LONG_COMMITS)), roomLeft(input)));
+             }},
             {2, [](RandomEvents& r, const Differential& input) { return r.undoneInsideKey(input); }},
         };
         static const int TOTAL = std::accumulate(EVENTS.begin(), EVENTS.end(), 0,
@@ -1325,7 +1575,7 @@ private:
 
     Event whileComposing(const Differential& input) {
         const QString composed = input.composed();
-        switch (below(11)) {
+        switch (below(20)) {
             case 0:
             case 1:
             case 2:
@@ -1341,9 +1591,46 @@ private:
                 return E::commit(changed(composed));
             case 9:
                 return E::deleteSurrounding(below(3), below(3));
-            default:
+            case 10:
                 return E::commit({});
+            case 11:
+                return below(2) ? E::press(Qt::Key_Z, CTRL) : redo();
+            case 12:
+            case 13:
+                return move({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
+            case 14:
+                return E::press(Qt::Key_Backspace, SHIFT);
+            case 15:
+                return E::blur();
+            case 16:
+                return E::compose(composed + pick(KANA), below(composed.size() + 4) - 1);
+            case 17: {
+                const auto [start, length] = anywhere(input);
+                return E::composeSelecting(composed, start, length);
+            }
+            case 18: {
+                const auto [start, length] = anywhere(input);
+                return E::select(start, length);
+            }
+            default:
+                return E::press(Qt::Key_End, CTRL);
         }
+    }
+
+    Event redo() { return below(2) ? E::press(Qt::Key_Z, CTRL | SHIFT) : E::press(Qt::Key_Y, CTRL); }
+
+    /// A place in the text and a length from it for a keyboard's selection, which may lie outside the text.
+    std::pair<int, int> anywhere(const Differential& input) {
+        const int length = static_cast<int>(input.shownLength());
+        const int start =
+            below(2) ? static_cast<int>(between(input.shownText(), below(length + 1))) : below(length + 8) - 4;
+        return {start, below(3) == 0 ? 0 : below(12) - 6};
+    }
+
+    /// What is left for a paste or a keyboard's long commit.
+    static qsizetype roomLeft(const Differential& input) {
+        return std::max(input.room() - (input.shownLength() - (input.selectionEnd() - input.selectionStart())),
+                        TextEditor::LEAST_PASTED);
     }
     /// A word being composed as the keyboard changes it before it commits it: at its end, at its start, or inside.
     QString changed(const QString& composed) {
@@ -1616,6 +1903,9 @@ std::vector<Found> everyFound() {
     const QString shownWhole(TextEditor::ONE_LINE_ROOM, 'a');
     const QString runaway = shownWhole + "xyzw";
     const QString note = QString(TextEditor::MULTILINE_ROOM, 'a') + "b\nc\nd";
+    if (qEnvironmentVariableIsSet("TRY")) return {
+        {"ended", true, {E::set("ab\ncd"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Up), E::commit(""), E::press(Qt::Key_Down), E::blur(), E::typed('x')}},
+    };
     return {
         {"a Delete at the end while a word is composed",
          false,

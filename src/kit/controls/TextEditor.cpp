@@ -231,7 +231,10 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
 bool TextEditor::takeKey(QKeyEvent& key) {
     if (handleKey(key)) return true;
     const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
-    return passOn(key, isHistory ? Step::History : Step::Edit);
+    passOn(key, isHistory ? Step::History : Step::Edit);
+    // The leaf may move the caret between the halves of a pair, where it misjudges a boundary.
+    keepPairsWhole();
+    return true;
 }
 
 bool TextEditor::withWordOff(const std::function<bool()>& handle) {
@@ -483,8 +486,11 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
             const bool spansMark = isDelete && to - from > 1 && std::ranges::any_of(shown.marks, [&](const auto& mark) {
                                        return mark.at >= from && mark.at < to;
                                    });
-            if (!spansMark) return false;
-            replace(selected, {from, to, std::nullopt, std::nullopt}, {}, By::ForwardKey);
+            // The leaf's finder sees a boundary between the halves of a pair after some letters, such as "ष".
+            const bool splitsPair =
+                to > 0 && to < _held.size() && _held[to - 1].isHighSurrogate() && _held[to].isLowSurrogate();
+            if (!spansMark && !splitsPair) return false;
+            replace(selected, {from, splitsPair ? to + 1 : to, std::nullopt, std::nullopt}, {}, By::ForwardKey);
             return true;
         }
     }
