@@ -471,9 +471,6 @@ public:
         placeComposition(isKey ? composing : _reference.property("preeditText").toString());
         // A word taken back into composing keeps its stand-ins until it is committed or given up.
         if (!isComposing()) _region.reset();
-        if (qEnvironmentVariableIsSet("DBG")) {
-            for (QQuickItem* e : {&_leaf, &_reference}) std::cerr << "  " << property(*e, "selectionStart") << "-" << property(*e, "selectionEnd") << " caret " << property(*e, "cursorPosition") << " len " << documentOf(*e).characterCount() - 1 << " pre " << e->property("preeditText").toString().toStdString() << " at " << compositionPlace(*e) << " x " << caretX(*e) << " near " << [&]{ std::string o; const QString h = heldBy(*e); for (int i = std::max(0, property(*e, "cursorPosition") - 4); i < std::min<int>(h.size(), property(*e, "cursorPosition") + 4); ++i) o += QString::number(h[i].unicode(), 16).toStdString() + " "; return o; }() << "\n";
-        }
         if (difference) return difference;
         if (std::optional<std::string> unsound = outside()) return unsound;
         return this->difference();
@@ -1324,7 +1321,7 @@ private:
         if (const QString ours = compositionOf(_leaf); ours != composed()) {
             return "it composes " + quoted(ours) + ", not " + quoted(composed());
         }
-        if (const qsizetype ours = compositionPlace(_leaf), theirs = compositionPlace(_reference); ours != theirs && !qEnvironmentVariableIsSet("NOPLACE")) {
+        if (const qsizetype ours = compositionPlace(_leaf), theirs = compositionPlace(_reference); ours != theirs) {
             return "it composes at " + std::to_string(ours) + ", not at " + std::to_string(theirs);
         }
         return std::nullopt;
@@ -1903,9 +1900,6 @@ std::vector<Found> everyFound() {
     const QString shownWhole(TextEditor::ONE_LINE_ROOM, 'a');
     const QString runaway = shownWhole + "xyzw";
     const QString note = QString(TextEditor::MULTILINE_ROOM, 'a') + "b\nc\nd";
-    if (qEnvironmentVariableIsSet("TRY")) return {
-        {"ended", true, {E::set("ab\ncd"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Up), E::commit(""), E::press(Qt::Key_Down), E::blur(), E::typed('x')}},
-    };
     return {
         {"a Delete at the end while a word is composed",
          false,
@@ -2014,6 +2008,49 @@ std::vector<Found> everyFound() {
          false,
          {E::set("ab"), E::press(Qt::Key_End), E::paste(QString(1'100, 'p')), E::typed('s'),
           E::press(Qt::Key_Z, CTRL)}},
+        // A word being composed shows at the caret, or after a selection, wherever a key, an undo or the keyboard
+        // takes the caret, and in no other line.
+        {"a word composed, and the caret taken down a line",
+         true,
+         {E::set("ab\ncd"), E::compose("か"), E::press(Qt::Key_Down)}},
+        {"a word composed, and a key typed in another line undone",
+         true,
+         {E::set("ab\ncd"), E::press(Qt::Key_End), E::typed('x'), E::press(Qt::Key_End, CTRL), E::compose("か"),
+          E::press(Qt::Key_Z, CTRL)}},
+        {"a word composed, and a key typed elsewhere in the line undone",
+         false,
+         {E::set("ab cd"), E::press(Qt::Key_End), E::typed('x'), E::press(Qt::Key_Home), E::compose("か"),
+          E::press(Qt::Key_Z, CTRL)}},
+        {"a word composed after the only character, which a Backspace takes",
+         false,
+         {E::set("A"), E::press(Qt::Key_End), E::compose("か"), E::press(Qt::Key_Backspace)}},
+        {"a word composed after the only character, which a Backspace with Shift takes",
+         true,
+         {E::set("A"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Backspace, SHIFT)}},
+        {"a word composed, and a Left",
+         false,
+         {E::set("abc"), E::press(Qt::Key_End), E::compose("か"), E::press(Qt::Key_Left)}},
+        {"a word composed, and a selection of the keyboard's with the same word",
+         false,
+         {E::set("abcdef"), E::press(Qt::Key_End), E::compose("か"), E::composeSelecting("か", 1, 2)}},
+        {"a word whose composing has ended, in a line that the caret comes back to before the focus goes",
+         true,
+         {E::set("ab\ncd"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Up), E::commit(""),
+          E::press(Qt::Key_Down), E::blur(), E::typed('x')}},
+        // Qt's finder of characters puts a boundary between the halves of an emoji after "ष".
+        {"a text set that is cut in an emoji after ष", false, {E::set(QString(998, 'a') + "ष👩b")}},
+        {"a paste that is cut in an emoji after ष",
+         false,
+         {E::set(QString(900, 'a')), E::press(Qt::Key_End), E::paste(QString(98, 'b') + "ष👩" + QString(10, 'c'))}},
+        {"a keyboard's long commit that is cut in an emoji after ष",
+         false,
+         {E::set(QString(900, 'a')), E::press(Qt::Key_End), E::commit(QString(98, 'b') + "ष👩" + QString(10, 'c'))}},
+        {"a Delete before an emoji after ष", false, {E::set("aष😀b"), E::select(2), E::press(Qt::Key_Delete)}},
+        {"a Right before an emoji after ष", false, {E::set("aष😀b"), E::select(2), E::press(Qt::Key_Right)}},
+        {"a Shift+Left after an emoji after ष", false, {E::set("aष😀b"), E::select(4), E::press(Qt::Key_Left, SHIFT)}},
+        {"a Shift+Right before an emoji after ष while a word is composed",
+         false,
+         {E::set("aष😀b"), E::select(2), E::compose("か"), E::press(Qt::Key_Right, SHIFT)}},
         // Last, as it has ended the program.
         {"a word deleted back at the start, while a word is composed",
          true,

@@ -231,8 +231,15 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
 bool TextEditor::takeKey(QKeyEvent& key) {
     if (handleKey(key)) return true;
     const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
+    const qsizetype before = caret();
     passOn(key, isHistory ? Step::History : Step::Edit);
-    // The leaf may move the caret between the halves of a pair, where it misjudges a boundary.
+    // The leaf may move the caret between the halves of a pair, where it misjudges a boundary: a caret that it
+    // moves forward goes on past the pair.
+    const auto [start, end] = selection();
+    if (start == end && start > before && start < _held.size() && _held[start - 1].isHighSurrogate() &&
+        _held[start].isLowSurrogate()) {
+        select(start + 1, start + 1);
+    }
     keepPairsWhole();
     return true;
 }
