@@ -1340,5 +1340,32 @@ TEST_F(TextInputTest, NoSequenceOfEventsFoundFromOutsideLeavesTheCaretOutsideThe
     EXPECT_EQ(OutOfRangeWatch::warnings, 0);
 }
 
+TEST_F(TextInputTest, NoEntryLeavesHalfAPairInTheText) {
+    const QString high(QChar(0xD83D)), low(QChar(0xDE00));
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        {"a first half committed", [&] { commit("a" + high); }},
+        {"a second half committed", [&] { commit(low + "a"); }},
+        {"a first half pasted", [&] { paste("a" + high); }},
+        {"a first half composed and the focus leaving", [&] { compose("a" + high), tap("完了"); }},
+    };
+    const auto splitsAPair = [](const QString& text) {
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const bool paired = text[at].isHighSurrogate()  ? at + 1 < text.size() && text[at + 1].isLowSurrogate()
+                                : text[at].isLowSurrogate() ? at > 0 && text[at - 1].isHighSurrogate()
+                                                            : true;
+            if (!paired) return true;
+        }
+        return false;
+    };
+    for (TextInput* input : {line, lines}) {
+        for (const auto& [how, enter] : entries) {
+            input->setText({});
+            tap(*input);
+            enter();
+            EXPECT_FALSE(splitsAPair(input->text())) << how << (input == lines ? ", in several lines" : "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mirea

@@ -38,6 +38,17 @@ bool holdsLineBreak(const QString& text) {
     });
 }
 
+/// The text without a half of a pair that has no other half, which a keyboard may give.
+QString withoutLoneHalves(QString text) {
+    for (qsizetype at = text.size() - 1; at >= 0; --at) {
+        const bool isLone = text[at].isHighSurrogate()  ? at + 1 == text.size() || !text[at + 1].isLowSurrogate()
+                            : text[at].isLowSurrogate() ? at == 0 || !text[at - 1].isHighSurrogate()
+                                                        : false;
+        if (isLone) text.remove(at, 1);
+    }
+    return text;
+}
+
 QTextDocument& documentOf(const QQuickItem& leaf) {
     return *leaf.property("textDocument").value<QQuickTextDocument*>()->textDocument();
 }
@@ -81,12 +92,11 @@ void TextEditor::setText(const QString& text) {
         QGuiApplication::inputMethod()->reset();
         liftWord();
         _word.clear();
-        _composed.reset();
     }
+    _composed.reset();
     invalidate();
     if (isSame) return;
     const HiddenParts::Entered entered = HiddenParts::fit(text, room(), _isMultiline);
-    _composed.reset();
     _lastCut.reset();
     _hidden.clear();
     _leaf.setProperty("text", entered.text);
@@ -221,7 +231,17 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
 bool TextEditor::takeKey(QKeyEvent& key) {
     if (handleKey(key)) return true;
     const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
-    return passOn(key, isHistory ? Step::History : Step::Edit);
+    const qsizetype before = caret();
+    passOn(key, isHistory ? Step::History : Step::Edit);
+    // The leaf may move the caret between the halves of a pair, where it misjudges a boundary: a caret that it
+    // moves forward goes on past the pair.
+    const auto [start, end] = selection();
+    if (start == end && start > before && start < _held.size() && _held[start - 1].isHighSurrogate() &&
+        _held[start].isLowSurrogate()) {
+        select(start + 1, start + 1);
+    }
+    keepPairsWhole();
+    return true;
 }
 
 bool TextEditor::withWordOff(const std::function<bool()>& handle) {
@@ -390,7 +410,7 @@ void TextEditor::takeRest(const QInputMethodEvent& input) {
         std::ranges::copy_if(input.attributes(), std::back_inserter(_composedLooks),
                              [](const auto& attribute) { return attribute.type != QInputMethodEvent::Selection; });
     }
-    _word = input.preeditString();
+    _word = withoutLoneHalves(input.preeditString());
     // Each selection is counted from the start of the caret's paragraph, as the leaf counts it. One that starts
     // outside the text is left out, and one that ends outside it selects nothing.
     for (const QInputMethodEvent::Attribute& attribute : input.attributes()) {
@@ -473,8 +493,11 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
             const bool spansMark = isDelete && to - from > 1 && std::ranges::any_of(shown.marks, [&](const auto& mark) {
                                        return mark.at >= from && mark.at < to;
                                    });
-            if (!spansMark) return false;
-            replace(selected, {from, to, std::nullopt, std::nullopt}, {}, By::ForwardKey);
+            // The leaf's finder sees a boundary between the halves of a pair after some letters, such as "ष".
+            const bool splitsPair =
+                to > 0 && to < _held.size() && _held[to - 1].isHighSurrogate() && _held[to].isLowSurrogate();
+            if (!spansMark && !splitsPair) return false;
+            replace(selected, {from, splitsPair ? to + 1 : to, std::nullopt, std::nullopt}, {}, By::ForwardKey);
             return true;
         }
     }
@@ -624,6 +647,7 @@ void TextEditor::leafTextChanged() {
 }
 
 QString TextEditor::accepted(QString text) const {
+    text = withoutLoneHalves(std::move(text));
     // In one line a pasted line break would not show, yet be sent.
     if (!_isMultiline) text.remove('\r').remove('\n');
     if (_isMultiline) text = HiddenParts::withLineFeeds(std::move(text));
