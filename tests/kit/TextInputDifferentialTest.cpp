@@ -419,8 +419,7 @@ public:
                 } else if (isLineMove(event)) {
                     // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
                     // find the same place on another line from beside one, nor while the caret goes on up and down
-                    // from there, which is the editor's own doing and none of the input's. Nor can it while a word
-                    // is composed, which the bare editor leaves behind where it was composed.
+                    // from there, which is the editor's own doing and none of the input's.
                     _followsLeafUpAndDown =
                         _followsLeafUpAndDown || _isColumnTapped || caretX(_leaf) != caretX(_reference);
                     _driver.pressKey(event.key, event.modifiers);
@@ -678,10 +677,7 @@ private:
     }
 
     void set(const QString& text) {
-        if (isComposing()) {
-            QInputMethodEvent drop;
-            QCoreApplication::sendEvent(&_reference, &drop);
-        }
+        placeComposition({});
         _input.setText(text);
         _driver.settle();
         // No mark that was made before can come back.
@@ -823,10 +819,7 @@ private:
         ours.setCommitString(event.text);
         if (toInput) sendToInput(ours);
         if (isLong) {
-            if (isComposing()) {
-                QInputMethodEvent drop;
-                QCoreApplication::sendEvent(&_reference, &drop);
-            }
+            placeComposition({});
             enterAsPasted(event.text);
             return;
         }
@@ -838,12 +831,13 @@ private:
             return;
         }
         // A word taken back into composing enters with the stand-ins that it gives back, piece by piece, each with
-        // the format that it keeps.
-        QInputMethodEvent drop;
-        QCoreApplication::sendEvent(&_reference, &drop);
+        // the format that it keeps, in place of the selection in the same step.
+        placeComposition({});
         QTextCursor cursor(&documentOf(_reference));
         cursor.setPosition(static_cast<int>(at));
+        cursor.setPosition(static_cast<int>(selectionEnd()), QTextCursor::KeepAnchor);
         cursor.beginEditBlock();
+        cursor.removeSelectedText();
         insertShown(cursor, entered);
         cursor.endEditBlock();
         if (!attributes.isEmpty()) {
@@ -933,10 +927,8 @@ private:
         const Edit edit = editOf(rest, text, cutFrom, cutTo, entered);
         const bool hasSelection = selectionEnd > selectionStart;
         const bool wasComposing = isComposing();
-        if (wasComposing) {
-            QInputMethodEvent drop;
-            QCoreApplication::sendEvent(&_reference, &drop);
-        }
+        // The bare editor would take out the selection in a step of its own when it drops what is composed.
+        placeComposition({});
         // Where the whole text is left as it was, so is the caret.
         if (edit.isNone() && !hasSelection) return std::nullopt;
         if (event.text.isEmpty() && !hasSelection && !wasComposing) {
@@ -957,10 +949,7 @@ private:
 
     /// Takes out the selection, as the editor does first for a keyboard's replacement, even of nothing.
     void takeOutSelection() {
-        if (isComposing()) {
-            QInputMethodEvent drop;
-            QCoreApplication::sendEvent(&_reference, &drop);
-        }
+        placeComposition({});
         if (!hasSelection()) return;
         QTextCursor cursor(&documentOf(_reference));
         cursor.setPosition(static_cast<int>(selectionStart()));
