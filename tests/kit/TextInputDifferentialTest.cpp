@@ -463,6 +463,7 @@ public:
                 const QString held = _region ? restored(event.text) : event.text;
                 QInputMethodEvent reference(held, taken);
                 QCoreApplication::sendEvent(&_reference, &reference);
+                placeComposition(held);
                 if (event.selects) keepPairsWhole();
                 // Which a selection that takes a pair whole keeps.
                 composing = held;
@@ -476,6 +477,7 @@ public:
                 break;
             case Event::Kind::Replace:
                 editCarets = replace(event);
+                placeComposition({});
                 break;
             case Event::Kind::ComposeRegion:
                 composeRegion(event);
@@ -968,6 +970,7 @@ private:
         QInputMethodEvent reference(held, {underlined(held.size())});
         reference.setCommitString({}, event.start, event.length);
         QCoreApplication::sendEvent(&_reference, &reference);
+        placeComposition(held);
         _region = Region{shown, held};
     }
 
@@ -980,6 +983,8 @@ private:
             attributes.push_back(*taken);
         QInputMethodEvent reference({}, attributes);
         QCoreApplication::sendEvent(&_reference, &reference);
+        // Which ends what is composed, that the bare editor may leave in the line that the caret has left.
+        placeComposition({});
         keepPairsWhole();
     }
 
