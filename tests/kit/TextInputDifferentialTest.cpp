@@ -397,9 +397,9 @@ public:
         // What is composed before the event, which a key leaves as it is. The bare editor would move the caret and
         // edit as though the word were part of the text, so it is taken off while a key acts, as the input takes it.
         QString composing = compositionOf(_reference);
-        const bool isKey = event.kind == Event::Kind::Key || event.kind == Event::Kind::Typed ||
-                           event.kind == Event::Kind::Paste || event.kind == Event::Kind::Compose;
-        if (isKey && event.kind != Event::Kind::Compose) {
+        const bool isKey =
+            event.kind == Event::Kind::Key || event.kind == Event::Kind::Typed || event.kind == Event::Kind::Paste;
+        if (isKey) {
             _lifted = composing;
             placeComposition({});
         } else {
@@ -465,8 +465,6 @@ public:
                 QCoreApplication::sendEvent(&_reference, &reference);
                 placeComposition(held);
                 if (event.selects) keepPairsWhole();
-                // Which a selection that takes a pair whole keeps.
-                composing = held;
                 break;
             }
             case Event::Kind::Paste:
@@ -491,9 +489,10 @@ public:
         }
         followHistory(event, countBefore, isPasteAtStart, editCarets);
         keepInside();
-        // A key or a paste leaves what is composed as it was, and an input method's event composes at the caret.
+        // A key or a paste leaves what is composed as it was, and a keyboard's event has the reference compose what it
+        // composes.
         _lifted.clear();
-        placeComposition(isKey ? composing : _reference.property("preeditText").toString());
+        placeComposition(isKey ? composing : compositionOf(_reference));
         // A word taken back into composing keeps its stand-ins until it is committed or given up.
         if (!isComposing()) _region.reset();
         if (difference) return difference;
