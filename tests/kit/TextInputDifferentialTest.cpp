@@ -392,8 +392,6 @@ public:
             (event.kind == Event::Kind::Paste || isLongCommit(event)) && property(_reference, "selectionEnd") == 0;
         std::optional<Carets> editCarets;
         if (!isLineMove(event)) _followsLeafUpAndDown = false;
-        // The column that a tap leaves, which a key that deletes back keeps in the leaf, is the editor's own doing.
-        if (!isLineMove(event) && !event.isDeletion()) _isColumnTapped = false;
         // What is composed before the event, which a key leaves as it is. The bare editor would move the caret and
         // edit as though the word were part of the text, so it is taken off while a key acts, as the input takes it.
         QString composing = compositionOf(_reference);
@@ -420,8 +418,7 @@ public:
                     // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
                     // find the same place on another line from beside one, nor while the caret goes on up and down
                     // from there, which is the editor's own doing and none of the input's.
-                    _followsLeafUpAndDown =
-                        _followsLeafUpAndDown || _isColumnTapped || caretX(_leaf) != caretX(_reference);
+                    _followsLeafUpAndDown = _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference);
                     _driver.pressKey(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                     if (_followsLeafUpAndDown) followLeafCaret();
@@ -436,6 +433,8 @@ public:
                 } else {
                     _driver.pressKey(event.key, event.modifiers);
                     if (!deletesPairWhole(event)) sendKey(_reference, event.key, event.modifiers, event.keyText());
+                    // The bare editor's caret would go on up and down from where it was before the key.
+                    if (event.isDeletion()) keepCaretColumn();
                 }
                 keepCaretOffPairs(event);
                 break;
@@ -1017,7 +1016,6 @@ private:
         if (!_input.isFocused()) throw std::runtime_error("a tap gave the input no focus");
         // A tap puts the caret by its pixels, which a kanji in place of a "…" may not have.
         followLeafCaret();
-        _isColumnTapped = true;
     }
 
     /// Selects in the reference from `anchor` to `caret` with what is composed kept at the caret: the bare editor's
@@ -1395,8 +1393,6 @@ private:
     QString _copied;
     /// Whether the reference is put where the input's caret goes up or down, having lost the place to go from.
     bool _followsLeafUpAndDown = false;
-    /// Whether the caret goes up and down from where a tap put it.
-    bool _isColumnTapped = false;
     /// The formats that stand-ins have been given.
     int _standInFormats = 0;
     /// The last deletion that left a "…" standing for less, which the next one may go on from.
@@ -2083,6 +2079,10 @@ std::vector<Found> everyFound() {
          true,
          {E::set("ab\ncd"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Up), E::commit(""),
           E::press(Qt::Key_Down), E::blur(), E::typed('x')}},
+        // The caret goes up and down from where a key that deletes leaves it, and not from where a tap put it.
+        {"a Backspace after a tap, and a Down",
+         true,
+         {E::set(" \n a\nabc"), E::blur(), E::press(Qt::Key_Backspace), E::press(Qt::Key_Down)}},
         // Qt's finder of characters puts a boundary between the halves of an emoji after "ष".
         {"a text set that is cut in an emoji after ष", false, {E::set(QString(998, 'a') + "ष👩b")}},
         {"a paste that is cut in an emoji after ष",
