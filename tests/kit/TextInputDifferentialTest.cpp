@@ -2079,10 +2079,11 @@ std::vector<Found> everyFound() {
          true,
          {E::set("ab\ncd"), E::press(Qt::Key_End, CTRL), E::compose("か"), E::press(Qt::Key_Up), E::commit(""),
           E::press(Qt::Key_Down), E::blur(), E::typed('x')}},
-        // The caret goes up and down from where a key that deletes leaves it, and not from where a tap put it.
-        {"a Backspace after a tap, and a Down",
+        // The caret goes up and down from where a key that deletes leaves it, and not from where it was before.
+        {"a Backspace at the end, and an Up",
          true,
-         {E::set(" \n a\nabc"), E::blur(), E::press(Qt::Key_Backspace), E::press(Qt::Key_Down)}},
+         {E::set("abcdefgh\nabcdefgh"), E::press(Qt::Key_End, CTRL), E::press(Qt::Key_Backspace),
+          E::press(Qt::Key_Up)}},
         // Qt's finder of characters puts a boundary between the halves of an emoji after "ष".
         {"a text set that is cut in an emoji after ष", false, {E::set(QString(998, 'a') + "ष👩b")}},
         {"a paste that is cut in an emoji after ष",
