@@ -232,7 +232,13 @@ bool TextEditor::takeKey(QKeyEvent& key) {
     if (handleKey(key)) return true;
     const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
     const qsizetype before = caret();
+    const int edits = _count;
+    const QString held = _held;
     passOn(key, isHistory ? Step::History : Step::Edit);
+    // The leaf's own Backspace and Delete leave the caret to go up and down from where it was before them.
+    if (!isHistory && !isComposing() && (_count != edits || _held != held) && selection().start == selection().end) {
+        keepCaretColumn();
+    }
     // The leaf may move the caret between the halves of a pair, where it misjudges a boundary: a caret that it
     // moves forward goes on past the pair.
     const auto [start, end] = selection();
