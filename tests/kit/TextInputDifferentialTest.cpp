@@ -1057,8 +1057,13 @@ private:
         QTextCursor cursor(&documentOf(_reference));
         cursor.setPosition(static_cast<int>(caret()));
         cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        if (!cutsPair(heldBy(_reference), cursor.position())) return false;
-        cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
+        const QString held = heldBy(_reference);
+        if (!cutsPair(held, cursor.position())) return false;
+        // The character that starts at the caret, read without what comes before it, which misleads the finder.
+        const QString rest = held.sliced(caret());
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, rest);
+        const auto [from, to] = withWholePairs(rest, 0, std::max<qsizetype>(finder.toNextBoundary(), 1));
+        cursor.setPosition(static_cast<int>(caret() + to), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         return true;
     }
@@ -2093,6 +2098,10 @@ std::vector<Found> everyFound() {
          false,
          {E::set(QString(900, 'a')), E::press(Qt::Key_End), E::commit(QString(98, 'b') + "ष👩" + QString(10, 'c'))}},
         {"a Delete before an emoji after ष", false, {E::set("aष😀b"), E::select(2), E::press(Qt::Key_Delete)}},
+        {"a Delete before a flag after a \"…\" after ष",
+         false,
+         {E::set(QString(TextEditor::ONE_LINE_ROOM - 1, 'a') + "षxyz"), E::press(Qt::Key_End), E::commit("🇯🇵"),
+          E::select(TextEditor::ONE_LINE_ROOM + 1), E::press(Qt::Key_Delete)}},
         {"a Right before an emoji after ष", false, {E::set("aष😀b"), E::select(2), E::press(Qt::Key_Right)}},
         {"a Shift+Left after an emoji after ष", false, {E::set("aष😀b"), E::select(4), E::press(Qt::Key_Left, SHIFT)}},
         {"a Shift+Right before an emoji after ष while a word is composed",

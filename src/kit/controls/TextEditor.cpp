@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
@@ -47,6 +48,16 @@ QString withoutLoneHalves(QString text) {
         if (isLone) text.remove(at, 1);
     }
     return text;
+}
+
+/// Where the character as the user sees it ends that starts at `at`, read without what comes before, which misleads
+/// the finder after some letters such as "ष"; never between the halves of a pair.
+qsizetype characterAfter(const QString& text, qsizetype at) {
+    const QStringView rest = QStringView(text).sliced(at, std::min<qsizetype>(text.size() - at, 64));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, rest);
+    qsizetype end = std::max<qsizetype>(finder.toNextBoundary(), 1);
+    if (end < rest.size() && rest[end - 1].isHighSurrogate() && rest[end].isLowSurrogate()) ++end;
+    return at + end;
 }
 
 QTextDocument& documentOf(const QQuickItem& leaf) {
@@ -236,7 +247,8 @@ bool TextEditor::takeKey(QKeyEvent& key) {
     const QString held = _held;
     passOn(key, isHistory ? Step::History : Step::Edit);
     // The leaf's own Backspace and Delete leave the caret to go up and down from where it was before them.
-    if (!isHistory && !isComposing() && (_count != edits || _held != held) && selection().start == selection().end) {
+    const bool deletes = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
+    if (deletes && !isComposing() && (_count != edits || _held != held) && selection().start == selection().end) {
         keepCaretColumn();
     }
     // The leaf may move the caret between the halves of a pair, where it misjudges a boundary: a caret that it
@@ -503,7 +515,8 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
             const bool splitsPair =
                 to > 0 && to < _held.size() && _held[to - 1].isHighSurrogate() && _held[to].isLowSurrogate();
             if (!spansMark && !splitsPair) return false;
-            replace(selected, {from, splitsPair ? to + 1 : to, std::nullopt, std::nullopt}, {}, By::ForwardKey);
+            replace(selected, {from, splitsPair ? characterAfter(_held, caret) : to, std::nullopt, std::nullopt}, {},
+                    By::ForwardKey);
             return true;
         }
     }
