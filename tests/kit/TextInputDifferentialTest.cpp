@@ -1328,8 +1328,9 @@ private:
                 std::erase_if(_edits, [countBefore](const auto& at) { return at.first > countBefore; });
             if (isPasteAtStart && count > countBefore) _pastesAtStart.insert(countBefore);
             // An edit that goes on in the last step to undo leaves the caret to undo to as it was.
-            if (const auto last = _edits.find(count); edit && count == countBefore && last != _edits.end()) {
-                last->second.redone = edit->redone;
+            if (const auto last = _edits.find(count); count == countBefore && last != _edits.end()) {
+                // A key that the editor takes into that step is redone with it, and the caret goes after it.
+                last->second.redone = edit ? edit->redone : caret();
             } else if (edit) {
                 _edits[count] = *edit;
             }
