@@ -327,6 +327,24 @@ std::string parting(const QString& actual, const QString& expected) {
         .toStdString();
 }
 
+/// Keeps, while it lives, the last warning of a position out of range, which comes before a crash.
+class RangeWarnings {
+public:
+    RangeWarnings() { _usualHandler = qInstallMessageHandler(handle); }
+    ~RangeWarnings() { qInstallMessageHandler(_usualHandler); }
+    RangeWarnings(const RangeWarnings&) = delete;
+    RangeWarnings& operator=(const RangeWarnings&) = delete;
+
+    static inline QString last;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains("out of range")) last = message;
+        _usualHandler(type, context, message);
+    }
+    static inline QtMessageHandler _usualHandler = nullptr;
+};
+
 /// One input and its reference, given the same events.
 class Differential {
 public:
@@ -383,6 +401,7 @@ public:
     /// Gives both the event, and tells how the input then differs from the reference, if it does.
     std::optional<std::string> apply(const Event& event) {
         if (!_input.isFocused()) return "the input has lost the focus";
+        const RangeWarnings warnings;
         // For a sequence that ends the program.
         static const bool traces = qEnvironmentVariableIsSet("MIREA_DIFFERENTIAL_TRACE");
         if (traces) std::cerr << describe(event) << std::endl;
@@ -495,6 +514,7 @@ public:
         // A word taken back into composing keeps its stand-ins until it is committed or given up.
         if (!isComposing()) _region.reset();
         if (difference) return difference;
+        if (!RangeWarnings::last.isEmpty()) return "Qt warned: " + std::exchange(RangeWarnings::last, {}).toStdString();
         if (std::optional<std::string> unsound = outside()) return unsound;
         return this->difference();
     }
