@@ -327,9 +327,18 @@ std::string parting(const QString& actual, const QString& expected) {
         .toStdString();
 }
 
-/// Keeps, while it lives, the last warning of a position out of range, which comes before a crash.
+/// Keeps, while it lives, the last warning of a position out of range, which comes before a crash, that the input
+/// gives while it is watched. The bare editors warn of their own.
 class RangeWarnings {
 public:
+    /// While it lives, the input is given an event.
+    struct Watch {
+        Watch() { isWatching = true; }
+        ~Watch() { isWatching = false; }
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+    };
+
     RangeWarnings() { _usualHandler = qInstallMessageHandler(handle); }
     ~RangeWarnings() { qInstallMessageHandler(_usualHandler); }
     RangeWarnings(const RangeWarnings&) = delete;
@@ -339,10 +348,11 @@ public:
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message.contains("out of range")) last = message;
+        if (isWatching && message.contains("out of range")) last = message;
         _usualHandler(type, context, message);
     }
     static inline QtMessageHandler _usualHandler = nullptr;
+    static inline bool isWatching = false;
 };
 
 /// One input and its reference, given the same events.
@@ -395,6 +405,7 @@ public:
     /// Gives the input the focus, for the events that follow.
     void focus() {
         const QRectF frame = _driver.frameOf(_input);
+        const RangeWarnings::Watch watch;
         _driver.tapAt({frame.left() + 40, frame.top() + 25});
     }
 
@@ -429,7 +440,7 @@ public:
                 if (event.isCopy()) {
                     difference = copy(event);
                 } else if (const std::optional<Edit> cut = wholeTextCut(event)) {
-                    _driver.pressKey(event.key, event.modifiers);
+                    pressOnInput(event.key, event.modifiers);
                     deleteWhole(*cut, event.key == Qt::Key_Backspace ? Deleting::Back : Deleting::Forward);
                     editCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + cut->kept()}
                                                                 : Carets{cut->start, cut->start};
@@ -438,28 +449,30 @@ public:
                     // find the same place on another line from beside one, nor while the caret goes on up and down
                     // from there, which is the editor's own doing and none of the input's.
                     _followsLeafUpAndDown = _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference);
-                    _driver.pressKey(event.key, event.modifiers);
+                    pressOnInput(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                     if (_followsLeafUpAndDown) followLeafCaret();
                 } else if (event.key == Qt::Key_Return && !_lifted.isEmpty()) {
                     // Which enters what is composed first.
-                    _driver.pressKey(event.key, event.modifiers);
+                    pressOnInput(event.key, event.modifiers);
                     placeComposition(std::exchange(_lifted, {}));
                     composing.clear();
                     commit(E::commit(composed()), false);
                     placeComposition({});
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                 } else {
-                    _driver.pressKey(event.key, event.modifiers);
+                    pressOnInput(event.key, event.modifiers);
                     if (!deletesPairWhole(event)) sendKey(_reference, event.key, event.modifiers, event.keyText());
                     // The bare editor's caret would go on up and down from where it was before the key.
                     if (event.isDeletion()) keepCaretColumn();
                 }
                 keepCaretOffPairs(event);
                 break;
-            case Event::Kind::Typed:
+            case Event::Kind::Typed: {
+                const RangeWarnings::Watch watch;
                 QTest::keyClick(&_driver.window, event.text.front().toLatin1());
                 _driver.settle();
+            }
                 sendKey(_reference, event.key, {}, event.keyText());
                 break;
             case Event::Kind::Commit:
@@ -590,7 +603,12 @@ private:
         return editor;
     }
 
+    void pressOnInput(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        const RangeWarnings::Watch watch;
+        _driver.pressKey(key, modifiers);
+    }
     void sendToInput(QInputMethodEvent& event) {
+        const RangeWarnings::Watch watch;
         QCoreApplication::sendEvent(_driver.window.focusObject(), &event);
         _driver.settle();
     }
@@ -698,8 +716,11 @@ private:
 
     void set(const QString& text) {
         placeComposition({});
-        _input.setText(text);
-        _driver.settle();
+        {
+            const RangeWarnings::Watch watch;
+            _input.setText(text);
+            _driver.settle();
+        }
         // No mark that was made before can come back.
         _parts.clear();
         _shortened.reset();
@@ -709,13 +730,13 @@ private:
         formatStandIns(cursor, 0, shownText);
         documentOf(_reference).clearUndoRedoStacks();
         _pristine = text;
-        _driver.pressKey(Qt::Key_Home, CTRL);
+        pressOnInput(Qt::Key_Home, CTRL);
         sendKey(_reference, Qt::Key_Home, CTRL, {});
     }
 
     void paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
-        _driver.pressKey(Qt::Key_V, CTRL);
+        pressOnInput(Qt::Key_V, CTRL);
         enterAsPasted(text);
     }
 
@@ -744,7 +765,7 @@ private:
     std::optional<std::string> copy(const Event& event) {
         QClipboard& clipboard = *QGuiApplication::clipboard();
         clipboard.clear();
-        _driver.pressKey(event.key, event.modifiers);
+        pressOnInput(event.key, event.modifiers);
         _copied = clipboard.text();
         clipboard.clear();
         sendKey(_reference, event.key, event.modifiers, event.keyText());
@@ -1026,8 +1047,11 @@ private:
 
     /// The input loses the focus, which enters what is composed, and gets it back from a tap.
     void blur() {
-        _driver.all<TextEditor>(&_input).at(0)->clearFocus();
-        _driver.settle();
+        {
+            const RangeWarnings::Watch watch;
+            _driver.all<TextEditor>(&_input).at(0)->clearFocus();
+            _driver.settle();
+        }
         if (_input.isFocused()) throw std::runtime_error("the input kept the focus");
         if (isComposing()) commit(E::commit(composed()), false);
         placeComposition({});
