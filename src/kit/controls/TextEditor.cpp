@@ -242,7 +242,6 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
 bool TextEditor::takeKey(QKeyEvent& key) {
     if (handleKey(key)) return true;
     const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
-    const qsizetype before = caret();
     const int edits = _count;
     const QString held = _held;
     passOn(key, isHistory ? Step::History : Step::Edit);
@@ -251,12 +250,16 @@ bool TextEditor::takeKey(QKeyEvent& key) {
     if (deletes && !isComposing() && (_count != edits || _held != held) && selection().start == selection().end) {
         keepCaretColumn();
     }
-    // The leaf may move the caret between the halves of a pair, where it misjudges a boundary: a caret that it
-    // moves forward goes on past the pair.
-    const auto [start, end] = selection();
-    if (start == end && start > before && start < _held.size() && _held[start - 1].isHighSurrogate() &&
-        _held[start].isLowSurrogate()) {
-        select(start + 1, start + 1);
+    // The leaf may move the caret between the halves of a pair, where it misjudges a boundary: the caret goes on
+    // past the pair the way that the key moves it, and the anchor stays.
+    if (const qsizetype at = caret();
+        at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate()) {
+        const bool isForward = key.key() == Qt::Key_Right || key.key() == Qt::Key_Down || key.key() == Qt::Key_End ||
+                               key.key() == Qt::Key_PageDown;
+        const auto [start, end] = selection();
+        const qsizetype anchor = at == end ? start : end;
+        const qsizetype to = isForward ? at + 1 : at - 1;
+        select(anchor == at ? to : anchor, to);
     }
     keepPairsWhole();
     return true;
