@@ -212,7 +212,8 @@ constexpr Qt::KeyboardModifiers SHIFT = Qt::ShiftModifier;
 
 /// A text as a C++ literal, or what it is made of where it is long.
 std::string quoted(const QString& text) {
-    constexpr qsizetype SHOWN = 60;
+    // MIREA_DIFFERENTIAL_WHOLE asks for every text whole, to replay a sequence by hand.
+    static const qsizetype SHOWN = qEnvironmentVariableIsSet("MIREA_DIFFERENTIAL_WHOLE") ? 1'000'000'000 : 60;
     const auto literal = [](QStringView part) {
         QString out;
         for (const QChar c : part) {
