@@ -252,8 +252,7 @@ bool TextEditor::takeKey(QKeyEvent& key) {
     }
     // The leaf may move the caret between the halves of a pair, where it misjudges a boundary: the caret goes on
     // past the pair the way that the key moves it, and the anchor stays.
-    if (const qsizetype at = caret();
-        at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate()) {
+    if (const qsizetype at = caret(); splitsPair(at)) {
         const bool isForward = key.key() == Qt::Key_Right || key.key() == Qt::Key_Down || key.key() == Qt::Key_End ||
                                key.key() == Qt::Key_PageDown;
         const auto [start, end] = selection();
@@ -365,7 +364,7 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
     return true;
 }
 
-void TextEditor::enterInput(QInputMethodEvent& input) {
+void TextEditor::enterInput(const QInputMethodEvent& input) {
     if (!isComposing()) _composed.reset();
     const QString committed = accepted(input.commitString());
     // What is refused replaces nothing either.
@@ -401,8 +400,9 @@ void TextEditor::enterInput(QInputMethodEvent& input) {
     }
     if (committed.isEmpty() && around.takesNothing) {
         // A deletion of nothing takes out the selection all the same, as the leaf does.
-        if (selected.start != selected.end)
+        if (selected.start != selected.end) {
             replace(selected, {caret, caret, std::nullopt, std::nullopt}, {}, By::Keyboard);
+        }
         return;
     }
     const qsizetype kept = (left ? 1 : 0) + (right ? 1 : 0);
@@ -446,13 +446,10 @@ void TextEditor::takeRest(const QInputMethodEvent& input) {
 
 void TextEditor::keepPairsWhole() {
     const auto [start, end] = selection();
-    const auto splits = [this](qsizetype at) {
-        return at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate();
-    };
-    if (!splits(start) && !splits(end)) return;
+    if (!splitsPair(start) && !splitsPair(end)) return;
     // A caret goes before the pair, and a selection takes it whole.
-    const qsizetype from = splits(start) ? start - 1 : start;
-    const qsizetype to = start == end ? from : splits(end) ? end + 1 : end;
+    const qsizetype from = splitsPair(start) ? start - 1 : start;
+    const qsizetype to = start == end ? from : splitsPair(end) ? end + 1 : end;
     const bool isBackward = start != end && caret() == start;
     select(isBackward ? to : from, isBackward ? from : to);
 }
@@ -515,10 +512,9 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
                                        return mark.at >= from && mark.at < to;
                                    });
             // The leaf's finder sees a boundary between the halves of a pair after some letters, such as "ष".
-            const bool splitsPair =
-                to > 0 && to < _held.size() && _held[to - 1].isHighSurrogate() && _held[to].isLowSurrogate();
-            if (!spansMark && !splitsPair) return false;
-            replace(selected, {from, splitsPair ? characterAfter(_held, caret) : to, std::nullopt, std::nullopt}, {},
+            const bool splitsAPair = splitsPair(to);
+            if (!spansMark && !splitsAPair) return false;
+            replace(selected, {from, splitsAPair ? characterAfter(_held, caret) : to, std::nullopt, std::nullopt}, {},
                     By::ForwardKey);
             return true;
         }
@@ -648,6 +644,10 @@ void TextEditor::paste(const QString& text) {
     follow(Step::Edit);
     // The leaf leaves the caret where the text that the paste moved ended, not where the paste was.
     _carets[_count] = {end, std::nullopt};
+}
+
+bool TextEditor::splitsPair(qsizetype at) const {
+    return at > 0 && at < _held.size() && _held[at - 1].isHighSurrogate() && _held[at].isLowSurrogate();
 }
 
 TextEditor::Selection TextEditor::selection() const {

@@ -95,6 +95,8 @@ private:
     const QString& composedText() const { return _word; }
     QString leafText() const;
     Selection selection() const;
+    /// Whether `at` lies between the halves of a pair in what the leaf holds.
+    bool splitsPair(qsizetype at) const;
     qsizetype caret() const { return _leaf.property("cursorPosition").toInt(); }
     int undoCount() const;
     void leafTextChanged();
@@ -106,7 +108,7 @@ private:
     void changed(const QString& held, int count);
     /// Takes an input method's event as the leaf would, but in the whole text where it replaces around a "…".
     bool takeInput(QInputMethodEvent& input);
-    void enterInput(QInputMethodEvent& input);
+    void enterInput(const QInputMethodEvent& input);
     /// What a commit that ends the word being composed gives back of the marks that were taken into it, where `room`
     /// characters are left; null where it gives back none.
     std::optional<HiddenParts::Entered> composedBack(const QString& committed, qsizetype room) const;
