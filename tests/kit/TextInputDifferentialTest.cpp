@@ -448,8 +448,11 @@ public:
                 } else if (isLineMove(event)) {
                     // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
                     // find the same place on another line from beside one, nor while the caret goes on up and down
-                    // from there, which is the editor's own doing and none of the input's.
-                    _followsLeafUpAndDown = _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference);
+                    // from there, which is the editor's own doing and none of the input's. Nor from inside a
+                    // character, such as between the two letters of a flag where a keyboard may put the caret: the
+                    // bare editor goes from either side of it.
+                    _followsLeafUpAndDown =
+                        _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference) || isInsideCharacter(caret());
                     pressOnInput(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                     if (_followsLeafUpAndDown) followLeafCaret();
@@ -463,7 +466,9 @@ public:
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                 } else {
                     pressOnInput(event.key, event.modifiers);
-                    if (!deletesPairWhole(event)) sendKey(_reference, event.key, event.modifiers, event.keyText());
+                    if (!deletesPairWhole(event) && !movesOverWhatIsShown(event)) {
+                        sendKey(_reference, event.key, event.modifiers, event.keyText());
+                    }
                     // The bare editor's caret would go on up and down from where it was before the key.
                     if (event.isDeletion()) keepCaretColumn();
                 }
@@ -1095,6 +1100,30 @@ private:
         selectInReference(static_cast<int>(anchor == at ? to : anchor), to);
     }
 
+    /// Qt's finder of characters takes each half of a pair, and each letter of a flag, for a character of its own
+    /// after a letter of some scripts, such as "ष", and goes on so over spaces, signs and a "…" until a letter of
+    /// another script; a kanji that stands for a "…" ends that. A caret that Left or Right moves within a line where
+    /// the reference holds a stand-in goes where a bare editor's would go in the same line with the "…" that the
+    /// input shows. Tells whether it moved the reference's caret so.
+    bool movesOverWhatIsShown(const Event& event) {
+        const bool isBack = event.key == Qt::Key_Left;
+        if ((!isBack && event.key != Qt::Key_Right) || (event.modifiers & ~Qt::ShiftModifier)) return false;
+        if (hasSelection() && !(event.modifiers & Qt::ShiftModifier)) return false;
+        const QTextBlock block = documentOf(_reference).findBlock(static_cast<int>(caret()));
+        const qsizetype into = caret() - block.position();
+        // Where the caret goes on into the line before or after.
+        if (isBack ? into == 0 : into == block.length() - 1) return false;
+        const QString line = block.text();
+        if (std::ranges::none_of(line, [this](QChar c) { return isStandIn(c); })) return false;
+        _scratch.setProperty("text", shownByInput(line));
+        _scratch.setProperty("cursorPosition", static_cast<int>(into));
+        sendKey(_scratch, event.key, {}, {});
+        const int to = static_cast<int>(block.position() + property(_scratch, "cursorPosition"));
+        const qsizetype anchor = caret() == selectionEnd() ? selectionStart() : selectionEnd();
+        selectInReference(event.modifiers & Qt::ShiftModifier ? static_cast<int>(anchor) : to, to);
+        return true;
+    }
+
     /// The bare editor's Delete takes half a pair where its finder of characters puts a boundary between the halves,
     /// as after "ष": the reference's takes the pair whole.
     bool deletesPairWhole(const Event& event) {
@@ -1263,7 +1292,13 @@ private:
             const qsizetype reach = cursor.position();
             const qsizetype from = std::min(caret, reach);
             const qsizetype to = std::max(caret, reach);
-            isShown = std::none_of(held.begin() + from, held.begin() + to, [this](QChar c) { return isElastic(c); });
+            // A Backspace takes the last character as it is written of what a "…" stands for, such as an accent.
+            const auto keepsPart = [&](QChar c) {
+                const QString* part = partOf(c);
+                return isBack && !isWord && part && QStringView(*part).toUcs4().size() > 1;
+            };
+            isShown = std::none_of(held.begin() + from, held.begin() + to,
+                                   [&](QChar c) { return isElastic(c) || keepsPart(c); });
             // Delete takes a character as the user sees it in the whole text, which may go on into what a "…" right
             // after it stands for.
             if (isShown && (isBack || isWord || to == held.size() || !isElastic(held[to]))) return std::nullopt;
@@ -1388,6 +1423,14 @@ private:
     static bool isLineMove(const Event& event) {
         return event.key == Qt::Key_Up || event.key == Qt::Key_Down || event.key == Qt::Key_PageUp ||
                event.key == Qt::Key_PageDown;
+    }
+    /// Whether `at` lies inside a character as the user sees it in the reference.
+    bool isInsideCharacter(qsizetype at) const {
+        const QTextBlock block = documentOf(_reference).findBlock(static_cast<int>(at));
+        const QString line = block.text();
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+        finder.setPosition(at - block.position());
+        return !finder.isAtBoundary();
     }
     static qreal caretX(const QQuickItem& editor) { return editor.property("cursorRectangle").toRectF().x(); }
 
@@ -2153,6 +2196,21 @@ std::vector<Found> everyFound() {
         {"a Shift+Right before an emoji after ष while a word is composed",
          false,
          {E::set("aष😀b"), E::select(2), E::compose("か"), E::press(Qt::Key_Right, SHIFT)}},
+        {"a Backspace after a \"…\" that stands for a letter and its accent",
+         false,
+         {E::set(QString(999, u'a') + "e\u0301"), E::select(1'000), E::press(Qt::Key_Backspace)}},
+        {"a Backspace after a \"…\" that stands for a flag",
+         true,
+         {E::set(QString(9'999, u'a') + "\n🇯🇵"), E::select(10'001), E::press(Qt::Key_Backspace)}},
+        {"a Delete before a \"…\" that stands for a flag, in the line after ष",
+         true,
+         {E::set(QString(9'995, u'a') + "ष👩\n 🇯🇵xyz"), E::select(10'000), E::press(Qt::Key_Delete)}},
+        {"a Shift+Left over a flag after a \"…\" after ष",
+         false,
+         {E::set("aष" + QString(998, u' ') + "xyz"), E::select(1'001), E::commit("🇯🇵"), E::press(Qt::Key_Left, SHIFT)}},
+        {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
+         true,
+         {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},
         // Last, as it has ended the program.
         {"a word deleted back at the start, while a word is composed",
          true,

@@ -278,8 +278,11 @@ QString HiddenParts::whole(const Shown& shown, qsizetype start, qsizetype end) {
 HiddenParts::Cut HiddenParts::cutBefore(const Shown& shown, qsizetype caret, bool isWord) const {
     UnitWalker walker(shown, _isMultiline);
     if (!isWord) {
-        if (const Part* part = caret > 0 ? walker.partAt(caret - 1) : nullptr; part && isElastic(*part)) {
-            return {caret - 1, caret, part->first(lastCharacterStart(part->text())), std::nullopt};
+        // A "…" keeps all but the last character as it is written, as the bare editor's Backspace would leave a
+        // letter of the text that it stands for without the accent after it.
+        if (keepsPartBefore(shown, caret)) {
+            const Part& part = *walker.partAt(caret - 1);
+            return {caret - 1, caret, part.first(lastCharacterStart(part.text())), std::nullopt};
         }
         return {caret > 0 ? lastCharacterStart(QStringView(shown.text).first(caret)) : 0, caret, std::nullopt,
                 std::nullopt};
@@ -359,6 +362,10 @@ qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret) {
         before.prepend(piece.last(taken));
         if (taken < piece.size()) break;
     }
+    // Nothing joins over a line break, and the finder, misled by some letters before one such as "ष", would go on
+    // misjudging after it.
+    const auto lineBreak = std::find_if(before.crbegin(), before.crend(), isLineBreak);
+    if (lineBreak != before.crend()) before.remove(0, before.crend() - lineBreak);
     for (qsizetype read = AROUND;; read *= 2) {
         QString after;
         qsizetype index = caret;
@@ -411,6 +418,12 @@ QString HiddenParts::wordsOf(const Shown& shown, qsizetype start, qsizetype end)
 bool HiddenParts::hasElasticMarkIn(const Shown& shown, qsizetype start, qsizetype end) {
     return std::any_of(std::ranges::lower_bound(shown.marks, start, {}, &Placed::at), shown.marks.end(),
                        [&](const Placed& mark) { return mark.at < end && isElastic(mark.part); });
+}
+
+bool HiddenParts::keepsPartBefore(const Shown& shown, qsizetype caret) {
+    const auto mark = std::ranges::lower_bound(shown.marks, caret - 1, {}, &Placed::at);
+    return caret > 0 && mark != shown.marks.end() && mark->at == caret - 1 && mark->part.shown() == MARK &&
+           lastCharacterStart(mark->part.text()) > 0;
 }
 
 std::pair<qsizetype, qsizetype> HiddenParts::placeOf(const Shown& shown, qsizetype from, qsizetype offset) {

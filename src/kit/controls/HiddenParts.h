@@ -124,6 +124,9 @@ public:
     /// Whether the part from `start` to `end` of `shown` has a "…" that stands for more than one character, of which
     /// a key would delete only a character or a word.
     static bool hasElasticMarkIn(const Shown& shown, qsizetype start, qsizetype end);
+    /// Whether a Backspace at `caret` leaves some of what a "…" before it stands for: more than one character as it
+    /// is written, such as a letter and its accent, of which it takes the last.
+    static bool keepsPartBefore(const Shown& shown, qsizetype caret);
 
     /// Where, counted from `caret` in the whole text, the character as the user sees it ends that Delete takes there.
     static qsizetype characterEnd(const Shown& shown, qsizetype caret);

@@ -506,7 +506,8 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
         // What a "…" right after that stands for may join the character that Delete takes.
         const bool isJoined = isDelete && HiddenParts::hasElasticMarkIn(shown, to, to + 1) &&
                               HiddenParts::characterEnd(shown, caret) > HiddenParts::wholeLength(shown, caret, to);
-        if (!HiddenParts::hasElasticMarkIn(shown, from, to) && !isJoined) {
+        if (!HiddenParts::hasElasticMarkIn(shown, from, to) && !isJoined &&
+            !(isBackspace && HiddenParts::keepsPartBefore(shown, caret))) {
             // The leaf's Delete would take each piece of a character that a mark begins as a step of its own.
             const bool spansMark = isDelete && to - from > 1 && std::ranges::any_of(shown.marks, [&](const auto& mark) {
                                        return mark.at >= from && mark.at < to;
