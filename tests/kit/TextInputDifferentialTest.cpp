@@ -22,7 +22,7 @@ namespace mirea {
 namespace {
 
 // Each input is held against Qt Quick's own editor, which is given the same events. That one holds what the input
-// shows, with a kanji of its own in place of each "…" that stands for a part of the text, and in one line a space of
+// shows, with a sign of its own in place of each "…" that stands for a part of the text, and in one line a space of
 // its kind in place of each line break. Both kinds of stand-in are single characters, which the editor moves over and
 // deletes as it does a "…" and a space, so after each event the input's whole text, caret and selection must be the
 // reference's, with each stand-in put back. Each stand-in has a character format of its own, as each mark of the input
@@ -32,11 +32,12 @@ namespace {
 
 constexpr std::string_view ONE_LINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.NoWrap }";
 constexpr std::string_view MULTILINE_EDITOR = "TextEdit { textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap }";
-/// No line wraps so wide: a line may not start with a "…", but it may with a kanji.
+/// No line wraps so wide, where a line might break otherwise before a "…" than before its stand-in.
 constexpr qreal UNWRAPPED_WIDTH = 1'000'000;
-/// The kanji that stand for parts, which no text of the tests holds. All of them are in the app's font.
-constexpr char16_t FIRST_STAND_IN = 0x9F00;
-constexpr qsizetype STAND_INS = 0xF0;
+/// The signs that stand for parts, which no text of the tests holds: box drawing, as a "…" a sign of no script nor
+/// direction, which the editor takes as it takes a "…" beside letters of any script, and as wide in the app's font.
+constexpr char16_t FIRST_STAND_IN = 0x2500;
+constexpr qsizetype STAND_INS = 0xAC;
 /// What an entry that is typed or composed may hold: all of it.
 constexpr qsizetype WHOLE = std::numeric_limits<qsizetype>::max();
 
@@ -446,7 +447,7 @@ public:
                     editCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + cut->kept()}
                                                                 : Carets{cut->start, cut->start};
                 } else if (isLineMove(event)) {
-                    // A kanji in place of a "…" is as wide, but not beside every character: the reference cannot
+                    // A sign in place of a "…" is as wide, but not beside every character: the reference cannot
                     // find the same place on another line from beside one, nor while the caret goes on up and down
                     // from there, which is the editor's own doing and none of the input's. Nor from inside a
                     // character, such as between the two letters of a flag where a keyboard may put the caret: the
@@ -466,7 +467,10 @@ public:
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                 } else {
                     pressOnInput(event.key, event.modifiers);
-                    if (!deletesPairWhole(event) && !movesOverWhatIsShown(event)) {
+                    // An undo of a Delete puts the caret back where it was.
+                    if (const qsizetype at = caret(); deletesPairWhole(event)) {
+                        editCarets = Carets{at, at};
+                    } else {
                         sendKey(_reference, event.key, event.modifiers, event.keyText());
                     }
                     // The bare editor's caret would go on up and down from where it was before the key.
@@ -1064,7 +1068,7 @@ private:
         _driver.scrollIntoView(_input);
         focus();
         if (!_input.isFocused()) throw std::runtime_error("a tap gave the input no focus");
-        // A tap puts the caret by its pixels, which a kanji in place of a "…" may not have.
+        // A tap puts the caret by its pixels, which a sign in place of a "…" may not have.
         followLeafCaret();
     }
 
@@ -1098,30 +1102,6 @@ private:
         const qsizetype anchor = caret() == selectionEnd() ? selectionStart() : selectionEnd();
         const int to = static_cast<int>(isForward ? at + 1 : at - 1);
         selectInReference(static_cast<int>(anchor == at ? to : anchor), to);
-    }
-
-    /// Qt's finder of characters takes each half of a pair, and each letter of a flag, for a character of its own
-    /// after a letter of some scripts, such as "ष", and goes on so over spaces, signs and a "…" until a letter of
-    /// another script; a kanji that stands for a "…" ends that. A caret that Left or Right moves within a line where
-    /// the reference holds a stand-in goes where a bare editor's would go in the same line with the "…" that the
-    /// input shows. Tells whether it moved the reference's caret so.
-    bool movesOverWhatIsShown(const Event& event) {
-        const bool isBack = event.key == Qt::Key_Left;
-        if ((!isBack && event.key != Qt::Key_Right) || (event.modifiers & ~Qt::ShiftModifier)) return false;
-        if (hasSelection() && !(event.modifiers & Qt::ShiftModifier)) return false;
-        const QTextBlock block = documentOf(_reference).findBlock(static_cast<int>(caret()));
-        const qsizetype into = caret() - block.position();
-        // Where the caret goes on into the line before or after.
-        if (isBack ? into == 0 : into == block.length() - 1) return false;
-        const QString line = block.text();
-        if (std::ranges::none_of(line, [this](QChar c) { return isStandIn(c); })) return false;
-        _scratch.setProperty("text", shownByInput(line));
-        _scratch.setProperty("cursorPosition", static_cast<int>(into));
-        sendKey(_scratch, event.key, {}, {});
-        const int to = static_cast<int>(block.position() + property(_scratch, "cursorPosition"));
-        const qsizetype anchor = caret() == selectionEnd() ? selectionStart() : selectionEnd();
-        selectInReference(event.modifiers & Qt::ShiftModifier ? static_cast<int>(anchor) : to, to);
-        return true;
     }
 
     /// The bare editor's Delete takes half a pair where its finder of characters puts a boundary between the halves,
@@ -2208,6 +2188,12 @@ std::vector<Found> everyFound() {
         {"a Shift+Left over a flag after a \"…\" after ष",
          false,
          {E::set("aष" + QString(998, u' ') + "xyz"), E::select(1'001), E::commit("🇯🇵"), E::press(Qt::Key_Left, SHIFT)}},
+        {"an undo of a Delete of a flag after ष",
+         false,
+         {E::set("aष\n🇯🇵b"), E::select(3), E::press(Qt::Key_Delete), E::press(Qt::Key_Z, CTRL)}},
+        {"a Delete before a flag after ष and a line break, in one line, while a word is composed",
+         false,
+         {E::set("aष\n🇯🇵b"), E::select(3), E::compose("か"), E::press(Qt::Key_Delete)}},
         {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
          true,
          {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},

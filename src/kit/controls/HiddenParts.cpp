@@ -300,7 +300,7 @@ HiddenParts::Cut HiddenParts::cutAfter(const Shown& shown, qsizetype caret, bool
     if (!isWord) {
         // The character as the user sees it in the whole text, with what comes before it, in which a character
         // typed before the mark may join the first that it stands for.
-        const qsizetype end = characterEnd(shown, caret);
+        const qsizetype end = characterEnd(shown, caret, _isMultiline);
         const auto [at, intoPart] = placeOf(shown, caret, end);
         if (intoPart == 0) return {caret, at, std::nullopt, std::nullopt};
         return {caret, at + 1, std::nullopt, UnitWalker(shown, _isMultiline).partAt(at)->sliced(intoPart)};
@@ -338,7 +338,7 @@ HiddenParts::Around HiddenParts::cutAround(const Shown& shown, qsizetype caret, 
     return {cut, walker.hasMetElasticMark(), takesNothing};
 }
 
-qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret) {
+qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret, bool isMultiline) {
     // What comes before matters as far back as it may join what comes after it: a run of regional indicators pairs
     // from its start, and marks, skin tones, tags and joiners hang on the character before them.
     constexpr qsizetype AROUND = 32;
@@ -363,9 +363,11 @@ qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret) {
         if (taken < piece.size()) break;
     }
     // Nothing joins over a line break, and the finder, misled by some letters before one such as "ष", would go on
-    // misjudging after it.
-    const auto lineBreak = std::find_if(before.crbegin(), before.crend(), isLineBreak);
-    if (lineBreak != before.crend()) before.remove(0, before.crend() - lineBreak);
+    // misjudging after it. In one line it shows as a space, which the leaf misjudges after so.
+    if (isMultiline) {
+        const auto lineBreak = std::find_if(before.crbegin(), before.crend(), isLineBreak);
+        if (lineBreak != before.crend()) before.remove(0, before.crend() - lineBreak);
+    }
     for (qsizetype read = AROUND;; read *= 2) {
         QString after;
         qsizetype index = caret;

@@ -129,7 +129,7 @@ public:
     static bool keepsPartBefore(const Shown& shown, qsizetype caret);
 
     /// Where, counted from `caret` in the whole text, the character as the user sees it ends that Delete takes there.
-    static qsizetype characterEnd(const Shown& shown, qsizetype caret);
+    static qsizetype characterEnd(const Shown& shown, qsizetype caret, bool isMultiline);
     /// How long the whole text is that the part from `start` to `end` of `shown` stands for.
     static qsizetype wholeLength(const Shown& shown, qsizetype start, qsizetype end);
 

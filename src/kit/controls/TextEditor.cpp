@@ -504,8 +504,9 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
         const qsizetype from = isBack && !isWord ? caret - 1 : std::min<qsizetype>(caret, reach.position());
         const qsizetype to = isBack && !isWord ? caret : std::max<qsizetype>(caret, reach.position());
         // What a "…" right after that stands for may join the character that Delete takes.
-        const bool isJoined = isDelete && HiddenParts::hasElasticMarkIn(shown, to, to + 1) &&
-                              HiddenParts::characterEnd(shown, caret) > HiddenParts::wholeLength(shown, caret, to);
+        const bool isJoined =
+            isDelete && HiddenParts::hasElasticMarkIn(shown, to, to + 1) &&
+            HiddenParts::characterEnd(shown, caret, _isMultiline) > HiddenParts::wholeLength(shown, caret, to);
         if (!HiddenParts::hasElasticMarkIn(shown, from, to) && !isJoined &&
             !(isBackspace && HiddenParts::keepsPartBefore(shown, caret))) {
             // The leaf's Delete would take each piece of a character that a mark begins as a step of its own.
