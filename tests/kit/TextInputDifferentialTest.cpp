@@ -495,7 +495,10 @@ public:
                 QList<QInputMethodEvent::Attribute> taken = attributes;
                 if (event.selects) {
                     attributes.push_back(selectionAttribute(event));
-                    if (const std::optional<QInputMethodEvent::Attribute> within = withinText(attributes.back())) {
+                    const bool takesSelectionOut =
+                        hasSelection() && (_region ? restored(event.text) : event.text) != compositionOf(_reference);
+                    if (const std::optional<QInputMethodEvent::Attribute> within =
+                            withinText(attributes.back(), takesSelectionOut)) {
                         taken.push_back(*within);
                     }
                 }
@@ -1046,9 +1049,13 @@ private:
 
     /// A selection as the reference takes it: none where it starts outside the text, and the caret alone at its
     /// start where it ends outside. The bare editor would take the one end of it that lies within the text.
-    std::optional<QInputMethodEvent::Attribute> withinText(QInputMethodEvent::Attribute attribute) const {
-        const int last = documentOf(_reference).characterCount() - 1;
-        const int paragraph = documentOf(_reference).findBlock(static_cast<int>(caret())).position();
+    /// A word that the editor composes anew over a selection takes the selection out first.
+    std::optional<QInputMethodEvent::Attribute> withinText(QInputMethodEvent::Attribute attribute,
+                                                           bool takesSelectionOut = false) const {
+        const int taken = takesSelectionOut ? static_cast<int>(selectionEnd() - selectionStart()) : 0;
+        const int last = documentOf(_reference).characterCount() - 1 - taken;
+        const int at = static_cast<int>(takesSelectionOut ? selectionStart() : caret());
+        const int paragraph = documentOf(_reference).findBlock(at).position();
         const int anchor = paragraph + attribute.start;
         if (anchor < 0 || anchor > last) return std::nullopt;
         if (anchor + attribute.length < 0 || anchor + attribute.length > last) attribute.length = 0;
@@ -2194,6 +2201,9 @@ std::vector<Found> everyFound() {
         {"a Delete before a flag after ष and a line break, in one line, while a word is composed",
          false,
          {E::set("aष\n🇯🇵b"), E::select(3), E::compose("か"), E::press(Qt::Key_Delete)}},
+        {"a word composed over a selection, with a selection that starts past the end of what is left",
+         false,
+         {E::set("abcde"), E::select(0, 2), E::composeSelecting("か", 5, -3)}},
         {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
          true,
          {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},
