@@ -456,6 +456,11 @@ public:
                         _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference) || isInsideCharacter(caret());
                     pressOnInput(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
+                    // Nor where the line that the caret reaches holds a "…", whose place the bare editor finds
+                    // elsewhere beside its stand-in.
+                    _followsLeafUpAndDown =
+                        _followsLeafUpAndDown ||
+                        (leafCaret() != caret() && xAt(_reference, leafCaret()) != xAt(_leaf, leafCaret()));
                     if (_followsLeafUpAndDown) followLeafCaret();
                 } else if (event.key == Qt::Key_Return && !_lifted.isEmpty()) {
                     // Which enters what is composed first.
@@ -1419,6 +1424,12 @@ private:
         finder.setPosition(at - block.position());
         return !finder.isAtBoundary();
     }
+    /// How far along its line an editor lays out the place `at`.
+    static qreal xAt(const QQuickItem& editor, qsizetype at) {
+        const QTextBlock block = documentOf(editor).findBlock(static_cast<int>(at));
+        const int into = static_cast<int>(at - block.position());
+        return block.layout()->lineForTextPosition(into).cursorToX(into);
+    }
     static qreal caretX(const QQuickItem& editor) { return editor.property("cursorRectangle").toRectF().x(); }
 
     std::optional<std::string> difference() const {
@@ -2204,6 +2215,10 @@ std::vector<Found> everyFound() {
         {"a word composed over a selection, with a selection that starts past the end of what is left",
          false,
          {E::set("abcde"), E::select(0, 2), E::composeSelecting("か", 5, -3)}},
+        {"an Up to a line where a letter before a \"…\" is kerned",
+         true,
+         {E::set("d" + QString(20, u'x') + "\n" + QString(200, u'b')), E::select(1),
+          E::paste(QString(9'700, u'\n') + QString(200, u'c')), E::select(9'872), E::press(Qt::Key_Up)}},
         {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
          true,
          {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},
