@@ -491,7 +491,7 @@ public:
                 sendKey(_reference, event.key, {}, event.keyText());
                 break;
             case Event::Kind::Commit:
-                commit(event);
+                editCarets = commit(event);
                 placeComposition({});
                 break;
             case Event::Kind::Compose: {
@@ -764,9 +764,12 @@ private:
         const qsizetype end = property(_reference, "selectionEnd");
         const qsizetype room = std::max(_room - (shownLength() - (end - start)), TextEditor::LEAST_PASTED);
         // The stand-ins come with their formats, as the input's marks do.
+        const QString entered = shown(accepted(text), room);
+        // The bare editor pastes nothing, and leaves the selection, where nothing is let in.
+        if (entered.isEmpty()) return;
         QTextDocument pasted;
         QTextCursor into(&pasted);
-        insertShown(into, shown(accepted(text), room));
+        insertShown(into, entered);
         QTextCursor cursor(&documentOf(_reference));
         cursor.setPosition(static_cast<int>(start));
         cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
@@ -863,8 +866,9 @@ private:
     }
 
     /// A commit: as a paste where it is long, and otherwise as the editor commits, with the stand-ins of a word taken
-    /// back into composing that stay.
-    void commit(const Event& event, bool toInput = true) {
+    /// back into composing that stay. Gives where the caret goes after an undo and a redo of an edit of the
+    /// reference's own.
+    std::optional<Carets> commit(const Event& event, bool toInput = true) {
         const bool isLong = isLongCommit(event);
         const qsizetype at = selectionStart();
         const QString entered =
@@ -880,14 +884,17 @@ private:
         if (isLong) {
             placeComposition({});
             enterAsPasted(event.text);
-            return;
+            return std::nullopt;
         }
         if (!_region || std::ranges::none_of(entered, [this](QChar c) { return isStandIn(c); })) {
             QInputMethodEvent reference({}, attributes);
             reference.setCommitString(entered);
+            // The bare editor's redo of the stand-ins that it formats in the same step puts the caret past them.
+            const bool formats = std::ranges::any_of(entered, [this](QChar c) { return isStandIn(c); });
+            const qsizetype undone = hasSelection() ? selectionEnd() : caret();
             sendEntering(reference, at);
             keepPairsWhole();
-            return;
+            return formats && !event.caretAfter ? std::optional(Carets{undone, at + entered.size()}) : std::nullopt;
         }
         // A word taken back into composing enters with the stand-ins that it gives back, piece by piece, each with
         // the format that it keeps, in place of the selection in the same step.
@@ -904,6 +911,7 @@ private:
             QCoreApplication::sendEvent(&_reference, &move);
             keepPairsWhole();
         }
+        return std::nullopt;
     }
 
     /// An input method's Selection attribute leaves the caret before a pair of halves that it would put it between,
@@ -2215,6 +2223,10 @@ std::vector<Found> everyFound() {
         {"a word composed over a selection, with a selection that starts past the end of what is left",
          false,
          {E::set("abcde"), E::select(0, 2), E::composeSelecting("か", 5, -3)}},
+        {"a line break pasted over a selection in one line", false, {E::set("abc"), E::select(0, 1), E::paste("\r\n")}},
+        {"a redo of a paragraph separator entered in one line",
+         false,
+         {E::set("abc"), E::commit("\u2029"), E::press(Qt::Key_Z, CTRL), E::press(Qt::Key_Z, CTRL | SHIFT)}},
         {"an Up to a line where a letter before a \"…\" is kerned",
          true,
          {E::set("d" + QString(20, u'x') + "\n" + QString(200, u'b')), E::select(1),
