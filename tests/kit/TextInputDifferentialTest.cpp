@@ -423,7 +423,8 @@ public:
         const bool isPasteAtStart =
             (event.kind == Event::Kind::Paste || isLongCommit(event)) && property(_reference, "selectionEnd") == 0;
         std::optional<Carets> editCarets;
-        if (!isLineMove(event)) _followsLeafUpAndDown = false;
+        // A copy leaves the caret to go on up and down as it went.
+        if (!isLineMove(event) && !(event.isCopy() && event.key == Qt::Key_C)) _followsLeafUpAndDown = false;
         // What is composed before the event, which a key leaves as it is. The bare editor would move the caret and
         // edit as though the word were part of the text, so it is taken off while a key acts, as the input takes it.
         QString composing = compositionOf(_reference);
@@ -906,6 +907,8 @@ private:
         cursor.removeSelectedText();
         insertShown(cursor, entered);
         cursor.endEditBlock();
+        // As the editor's own commit, which its caret then goes up and down from.
+        keepCaretColumn();
         if (!attributes.isEmpty()) {
             QInputMethodEvent move({}, attributes);
             QCoreApplication::sendEvent(&_reference, &move);
@@ -2231,6 +2234,15 @@ std::vector<Found> everyFound() {
          true,
          {E::set("d" + QString(20, u'x') + "\n" + QString(200, u'b')), E::select(1),
           E::paste(QString(9'700, u'\n') + QString(200, u'c')), E::select(9'872), E::press(Qt::Key_Up)}},
+        {"an Up, a copy and an Up from after a \"…\"",
+         true,
+         {E::set("d" + QString(20, u'x')), E::select(1),
+          E::paste(QString(9'700, u'\n') + QString(100, u'e') + "\n" + QString(100, u'f') + "\n" + QString(200, u'c')),
+          E::select(9'986), E::press(Qt::Key_Up), E::press(Qt::Key_C, CTRL), E::press(Qt::Key_Up)}},
+        {"an Up after a commit in place of a word taken back into composing with a \"…\"",
+         true,
+         {E::set(QString(5'200, u'x') + "\n" + QString(4'798, u'y') + " zzz"), E::select(10'001),
+          E::composeRegion(-1, 1), E::commit("あ\u2026"), E::press(Qt::Key_Up)}},
         {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
          true,
          {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},
