@@ -1047,7 +1047,9 @@ private:
         QInputMethodEvent ours({}, {attribute});
         sendToInput(ours);
         QList<QInputMethodEvent::Attribute> attributes;
-        if (const std::optional<QInputMethodEvent::Attribute> taken = withinText(attribute))
+        // Which ends a word composed over a selection, and so takes the selection out.
+        const bool takesSelectionOut = hasSelection() && !compositionOf(_reference).isEmpty();
+        if (const std::optional<QInputMethodEvent::Attribute> taken = withinText(attribute, takesSelectionOut))
             attributes.push_back(*taken);
         QInputMethodEvent reference({}, attributes);
         QCoreApplication::sendEvent(&_reference, &reference);
@@ -2243,6 +2245,9 @@ std::vector<Found> everyFound() {
          true,
          {E::set(QString(5'200, u'x') + "\n" + QString(4'798, u'y') + " zzz"), E::select(10'001),
           E::composeRegion(-1, 1), E::commit("あ\u2026"), E::press(Qt::Key_Up)}},
+        {"a keyboard's selection that starts past the end of what is left of a word composed over a selection",
+         false,
+         {E::set("abcde"), E::composeSelecting("か", 0, 2), E::select(5, -3)}},
         {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
          true,
          {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},
