@@ -538,7 +538,12 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
                           (left.has_value() != right.has_value()) && left.has_value() == (start < caret());
     if (shortens && joinsLastCut(start, by, left.has_value())) {
         // As the leaf takes a run of Backspaces back in one step, the "…" that the deletion before made stands
-        // for less, and no step is added.
+        // for less, and no step is added. What was undone after that deletion can no longer be redone, as after the
+        // leaf's own Backspace that it takes into the step before.
+        if (_document.isRedoAvailable()) {
+            _document.clearUndoRedoStacks(QTextDocument::RedoStack);
+            _carets.erase(_carets.upper_bound(_count), _carets.end());
+        }
         _hidden.reshape(_lastCut->id, left ? *left : *right);
         changed(_held, _count);
         return;
@@ -597,10 +602,9 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
 }
 
 bool TextEditor::joinsLastCut(qsizetype at, By by, bool isBack) const {
-    // Only while the mark is the one that it made, and nothing is done or undone after it.
+    // Only while the mark is the one that it made, and nothing is done after it that is not undone.
     return _lastCut && _lastCut->at == at && _lastCut->by == by && _lastCut->isBack == isBack &&
-           _lastCut->count == undoCount() && !_document.isRedoAvailable() && _hidden.idAt(at) == _lastCut->id &&
-           !isComposing();
+           _lastCut->count == undoCount() && _hidden.idAt(at) == _lastCut->id && !isComposing();
 }
 
 void TextEditor::insert(QTextCursor& edit, const HiddenParts::Entered& entered) {
