@@ -220,6 +220,7 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
             commitComposition();
             return false;
         case QEvent::InputMethod:
+            _column.reset();
             return !_isSettingText && withWordOff([&] { return takeInput(static_cast<QInputMethodEvent&>(*event)); });
         case QEvent::InputMethodQuery: {
             if (_isMultiline) return false;
@@ -240,11 +241,24 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 bool TextEditor::takeKey(QKeyEvent& key) {
+    const bool isUpOrDown = (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) &&
+                            !(key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (!isUpOrDown || !isComposing()) _column.reset();
     if (handleKey(key)) return true;
     const bool isHistory = key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
     const int edits = _count;
     const QString held = _held;
+    const qsizetype caretBefore = caret();
+    if (isUpOrDown && isComposing() && !_column) _column = columnOf(caretBefore);
     passOn(key, isHistory ? Step::History : Step::Edit);
+    // The leaf goes on up and down from where the caret is, since the word shown again after the move before; it
+    // goes from where the run began, as it does while nothing is composed.
+    if (_column && lineStartOf(caret()) != lineStartOf(caretBefore)) {
+        const auto [start, end] = selection();
+        const qsizetype to = placeAt(*_column, caret());
+        const qsizetype anchor = caret() == start ? end : start;
+        select(key.modifiers() & Qt::ShiftModifier ? anchor : to, to);
+    }
     // The leaf's own Backspace and Delete leave the caret to go up and down from where it was before them.
     const bool deletes = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
     if (deletes && !isComposing() && (_count != edits || _held != held) && selection().start == selection().end) {
@@ -262,6 +276,25 @@ bool TextEditor::takeKey(QKeyEvent& key) {
     }
     keepPairsWhole();
     return true;
+}
+
+qreal TextEditor::columnOf(qsizetype at) const {
+    const QTextBlock block = _document.findBlock(static_cast<int>(at));
+    const int into = static_cast<int>(at - block.position());
+    const QTextLine line = block.layout()->lineForTextPosition(into);
+    return line.isValid() ? line.cursorToX(into) : 0;
+}
+
+qsizetype TextEditor::lineStartOf(qsizetype at) const {
+    const QTextBlock block = _document.findBlock(static_cast<int>(at));
+    const QTextLine line = block.layout()->lineForTextPosition(static_cast<int>(at - block.position()));
+    return block.position() + (line.isValid() ? line.textStart() : 0);
+}
+
+qsizetype TextEditor::placeAt(qreal column, qsizetype near) const {
+    const QTextBlock block = _document.findBlock(static_cast<int>(near));
+    const QTextLine line = block.layout()->lineForTextPosition(static_cast<int>(near - block.position()));
+    return line.isValid() ? block.position() + line.xToCursor(column) : near;
 }
 
 bool TextEditor::withWordOff(const std::function<bool()>& handle) {

@@ -155,6 +155,12 @@ private:
     void commitComposition();
     /// Takes a key, or leaves it to the leaf.
     bool takeKey(QKeyEvent& key);
+    /// How far along its line the leaf lays out the place `at`, and where on the line of `near` it lays out one
+    /// that far along.
+    qreal columnOf(qsizetype at) const;
+    qsizetype placeAt(qreal column, qsizetype near) const;
+    /// Where the line that the leaf lays out `at` on starts.
+    qsizetype lineStartOf(qsizetype at) const;
     /// Gives false for a key that is left to the leaf.
     bool handleKey(QKeyEvent& key);
     void passFocusOn(bool forward);
@@ -183,6 +189,9 @@ private:
     QList<QInputMethodEvent::Attribute> _composedLooks;
     /// How deep the handling of events is, of which the outermost takes the word off and shows it again.
     int _handling = 0;
+    /// How far along its line the caret was where a run of moves up and down began while a word is composed: the
+    /// leaf, shown the word again after each, would go on from where the caret is instead.
+    std::optional<qreal> _column;
     /// Where the caret goes when an edit is undone or redone that the leaf would leave it elsewhere after, by the
     /// count of edits to undo after the edit.
     std::map<int, Carets> _carets;
