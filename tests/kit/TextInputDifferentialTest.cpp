@@ -444,7 +444,8 @@ public:
                     difference = copy(event);
                 } else if (const std::optional<Edit> cut = wholeTextCut(event)) {
                     pressOnInput(event.key, event.modifiers);
-                    deleteWhole(*cut, event.key == Qt::Key_Backspace ? Deleting::Back : Deleting::Forward);
+                    deleteWhole(*cut, event.key == Qt::Key_Backspace ? Deleting::Back : Deleting::Forward,
+                                event.modifiers == CTRL);
                     editCarets = event.key == Qt::Key_Backspace ? Carets{cut->end, cut->start + cut->kept()}
                                                                 : Carets{cut->start, cut->start};
                 } else if (isLineMove(event)) {
@@ -471,6 +472,9 @@ public:
                     commit(E::commit(composed()), false);
                     placeComposition({});
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
+                } else if (endsRun(event)) {
+                    pressOnInput(event.key, event.modifiers);
+                    takeLastOfRun();
                 } else {
                     pressOnInput(event.key, event.modifiers);
                     // An undo of a Delete puts the caret back where it was.
@@ -742,7 +746,7 @@ private:
         }
         // No mark that was made before can come back.
         _parts.clear();
-        _shortened.reset();
+        _shortened.clear();
         const QString shownText = shown(text, _room);
         _reference.setProperty("text", shownText);
         QTextCursor cursor(&documentOf(_reference));
@@ -1005,7 +1009,6 @@ private:
             deleteWhole(edit, Deleting::Keyboard);
         } else {
             editWhole(edit, selectionStart, selectionEnd);
-            _shortened.reset();
         }
         const WholeText after = wholeText(heldBy(_reference));
         if (after.text != wholeAfter) {
@@ -1341,18 +1344,49 @@ private:
     /// A deletion in the whole text, without a selection. One that leaves a "…" where it is, standing for less, goes
     /// on in the same step to undo from one of the same kind that left the "…" so, with nothing done in between that
     /// adds or takes back a step: the editor takes a run of Backspaces so.
-    void deleteWhole(const Edit& edit, Deleting by) {
+    void deleteWhole(const Edit& edit, Deleting by, bool isWord = false) {
         if (edit.isNone()) return;
         const QTextDocument& document = documentOf(_reference);
         const QChar taken = heldBy(_reference)[edit.start];
-        const bool shortens = !isComposing() && edit.inserted.isEmpty() && edit.end == edit.start + 1 &&
+        // A deletion of a word is a step of its own, in no run.
+        const bool shortens = !isComposing() && !isWord && edit.inserted.isEmpty() && edit.end == edit.start + 1 &&
                               edit.kept() == 1 && partOf(taken);
-        const bool goesOn = shortens && _shortened && _shortened->by == by && _shortened->standIn == taken &&
-                            _shortened->count == document.availableUndoSteps() && document.availableRedoSteps() == 0;
-        editWhole(edit, 0, 0, goesOn);
+        editWhole(edit, 0, 0, shortens && goesOnRun(by, taken));
         keepCaretColumn();
-        _shortened.reset();
-        if (shortens) _shortened = Shortened{by, heldBy(_reference)[edit.start], document.availableUndoSteps()};
+        if (shortens) {
+            _shortened[document.availableUndoSteps()] =
+                Shortened{by, heldBy(_reference)[edit.start], document.availableUndoSteps()};
+        } else {
+            _shortened.erase(document.availableUndoSteps());
+        }
+    }
+
+    /// Whether a deletion by `by` next to the stand-in `standIn` goes on in the last step to undo, from one of the
+    /// same kind that left it standing for less, also after an edit since that is undone: as the bare editor takes a
+    /// run of Backspaces into one step.
+    bool goesOnRun(Deleting by, QChar standIn) const {
+        const auto last = _shortened.find(documentOf(_reference).availableUndoSteps());
+        return last != _shortened.end() && last->second.by == by && last->second.standIn == standIn;
+    }
+
+    /// Whether a key is a Backspace that takes the last character that a run of them left a "…" standing for, which
+    /// goes in the same step.
+    bool endsRun(const Event& event) const {
+        if (event.key != Qt::Key_Backspace || event.modifiers != Qt::NoModifier || hasSelection() || isComposing() ||
+            caret() == 0) {
+            return false;
+        }
+        const QChar standIn = heldBy(_reference)[caret() - 1];
+        return partOf(standIn) && goesOnRun(Deleting::Back, standIn);
+    }
+    void takeLastOfRun() {
+        QTextCursor cursor(&documentOf(_reference));
+        cursor.setPosition(static_cast<int>(caret()));
+        cursor.setPosition(static_cast<int>(caret() - 1), QTextCursor::KeepAnchor);
+        cursor.joinPreviousEditBlock();
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+        _shortened.erase(documentOf(_reference).availableUndoSteps());
     }
 
     /// Edits as the input does in the whole text, as one edit that an undo takes back whole, together with taking
@@ -1501,7 +1535,8 @@ private:
     /// The formats that stand-ins have been given.
     int _standInFormats = 0;
     /// The last deletion that left a "…" standing for less, which the next one may go on from.
-    std::optional<Shortened> _shortened;
+    /// The deletions that left a "…" standing for less, by the count of steps to undo after each.
+    std::map<int, Shortened> _shortened;
 };
 
 /// Random texts and events, of which the same seed makes the same.
@@ -2257,6 +2292,24 @@ std::vector<Found> everyFound() {
          true,
          {E::set("abcdefghij\nab\nabcdefghij"), E::select(20), E::compose("なき", 0), E::press(Qt::Key_Up),
           E::press(Qt::Key_Up)}},
+        {"a Ctrl+Backspace after a Backspace next to a \"…\", and an undo",
+         false,
+         {E::set(QString(990, u'a') + " " + QString(20, u'b') + " " + QString(20, u'c')), E::select(1'001),
+          E::press(Qt::Key_Backspace), E::press(Qt::Key_Backspace, CTRL), E::press(Qt::Key_Z, CTRL)}},
+        {"a Backspace after a Ctrl+Backspace next to a \"…\", and an undo",
+         false,
+         {E::set(QString(990, u'a') + " " + QString(20, u'b') + " " + QString(20, u'c')), E::select(1'001),
+          E::press(Qt::Key_Backspace, CTRL), E::press(Qt::Key_Backspace), E::press(Qt::Key_Z, CTRL)}},
+        {"a Backspace next to a \"…\" after a keyboard's deletion there is undone, and an undo",
+         false,
+         {E::set(QString(999, u'a') + "bcdef"), E::select(1'001), E::press(Qt::Key_Backspace),
+          E::deleteSurrounding(1, 0), E::press(Qt::Key_Z, CTRL), E::press(Qt::Key_Backspace),
+          E::press(Qt::Key_Z, CTRL)}},
+        {"Backspaces next to a \"…\" until it stands for one character and past it, and an undo",
+         false,
+         {E::set(QString(999, u'a') + "bcdef"), E::select(1'001), E::press(Qt::Key_Backspace),
+          E::press(Qt::Key_Backspace), E::press(Qt::Key_Backspace), E::press(Qt::Key_Backspace),
+          E::press(Qt::Key_Z, CTRL)}},
         {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
          true,
          {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},

@@ -108,7 +108,7 @@ void TextEditor::setText(const QString& text) {
     invalidate();
     if (isSame) return;
     const HiddenParts::Entered entered = HiddenParts::fit(text, room(), _isMultiline);
-    _lastCut.reset();
+    _cuts.clear();
     _hidden.clear();
     _leaf.setProperty("text", entered.text);
     {
@@ -523,6 +523,26 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
     if (selected.start != selected.end || !(isBack || isWord || isDelete)) return false;
     const qsizetype caret = selected.start;
     const HiddenParts::Shown shown = _hidden.read();
+    // The last character that a run of Backspaces left a "…" standing for goes in the same step.
+    if (isBackspace && joinsLastCut(caret - 1, By::BackKey, true) &&
+        !HiddenParts::hasElasticMarkIn(shown, caret - 1, caret) && !HiddenParts::keepsPartBefore(shown, caret)) {
+        {
+            const QScopedValueRollback passing(_isPassingOn, true);
+            QTextCursor edit(&_document);
+            edit.setPosition(static_cast<int>(caret));
+            edit.setPosition(static_cast<int>(caret - 1), QTextCursor::KeepAnchor);
+            edit.joinPreviousEditBlock();
+            edit.removeSelectedText();
+            edit.endEditBlock();
+        }
+        // The step has one more edit in it, after which an undo puts the caret back where the run began.
+        const int count = _count;
+        const auto carets = _carets.extract(count);
+        _cuts.erase(count);
+        follow(Step::Edit);
+        if (carets) _carets[_count] = {carets.mapped().undone, this->caret()};
+        return true;
+    }
     // While a word is composed, the leaf finds characters and words in its lines, where the word stands too.
     if (!isComposing()) {
         // As far as the leaf's own key would reach: Delete takes a character as the user sees it, which a
@@ -555,33 +575,37 @@ bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
         }
     }
     if (isBack) {
-        replace(selected, _hidden.cutBefore(shown, caret, isWord), {}, By::BackKey);
+        // A key that deletes a word makes a step of its own, as the leaf's does, in no run of deletions.
+        replace(selected, _hidden.cutBefore(shown, caret, isWord), {}, By::BackKey, !isWord);
     } else {
-        replace(selected, _hidden.cutAfter(shown, caret, isWord), {}, By::ForwardKey);
+        replace(selected, _hidden.cutAfter(shown, caret, isWord), {}, By::ForwardKey, !isWord);
     }
     return true;
 }
 
-void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by) {
+void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by,
+                         bool goesOnRuns) {
     const bool isInput = by == By::Keyboard || by == By::KeyboardOnWhatShows;
     const auto& [start, end, left, right] = cut;
     if (selected.start == selected.end && start == end && entered.text.isEmpty()) return;
     // A deletion that only shortens what a "…" stands for, from the side of the caret.
     const bool shortens = selected.start == selected.end && entered.text.isEmpty() && end == start + 1 &&
                           (left.has_value() != right.has_value()) && left.has_value() == (start < caret());
-    if (shortens && joinsLastCut(start, by, left.has_value())) {
+    const LastCut* const run = goesOnRuns && shortens ? joinsLastCut(start, by, left.has_value()) : nullptr;
+    if (run) {
         // As the leaf takes a run of Backspaces back in one step, the "…" that the deletion before made stands
         // for less, and no step is added. What was undone after that deletion can no longer be redone, as after the
         // leaf's own Backspace that it takes into the step before.
         if (_document.isRedoAvailable()) {
             _document.clearUndoRedoStacks(QTextDocument::RedoStack);
             _carets.erase(_carets.upper_bound(_count), _carets.end());
+            _cuts.erase(_cuts.upper_bound(_count), _cuts.end());
         }
-        _hidden.reshape(_lastCut->id, left ? *left : *right);
+        _hidden.reshape(run->id, left ? *left : *right);
         changed(_held, _count);
         return;
     }
-    _lastCut.reset();
+    // A run goes on after another edit only where that edit is undone, which the count of edits to undo tells.
     const qsizetype caretBefore = caret();
     const bool wasComposing = isComposing();
     const qsizetype entryAt = start + (left ? 1 : 0);
@@ -629,15 +653,21 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     // any other, where the caret was.
     _carets[_count] = {selected.start != selected.end ? selected.end : caretBefore, caret()};
     // A deletion that ends what is composed begins no run.
-    if (const std::optional<int> id = _hidden.idAt(start); shortens && id && !wasComposing) {
-        _lastCut = {*id, start, by, left.has_value(), _count};
+    if (const std::optional<int> id = _hidden.idAt(start); goesOnRuns && shortens && id && !wasComposing) {
+        _cuts[_count] = {*id, start, by, left.has_value(), _count};
+    } else {
+        _cuts.erase(_count);
     }
 }
 
-bool TextEditor::joinsLastCut(qsizetype at, By by, bool isBack) const {
-    // Only while the mark is the one that it made, and nothing is done after it that is not undone.
-    return _lastCut && _lastCut->at == at && _lastCut->by == by && _lastCut->isBack == isBack &&
-           _lastCut->count == undoCount() && _hidden.idAt(at) == _lastCut->id && !isComposing();
+const TextEditor::LastCut* TextEditor::joinsLastCut(qsizetype at, By by, bool isBack) const {
+    // Only from the last step to undo, while the mark is the one that it made.
+    const auto last = _cuts.find(undoCount());
+    if (last == _cuts.end() || isComposing()) return nullptr;
+    const LastCut& cut = last->second;
+    const bool goesOn =
+        cut.at == at && cut.by == by && cut.isBack == isBack && cut.count == undoCount() && _hidden.idAt(at) == cut.id;
+    return goesOn ? &cut : nullptr;
 }
 
 void TextEditor::insert(QTextCursor& edit, const HiddenParts::Entered& entered) {
@@ -659,7 +689,10 @@ void TextEditor::keepCaretColumn() {
 
 void TextEditor::forgetUndoneCarets(int count) {
     // Keys that the leaf takes back together with the edit before them make no edit of their own.
-    if (count != _count) _carets.erase(_carets.upper_bound(_count), _carets.end());
+    if (count != _count) {
+        _carets.erase(_carets.upper_bound(_count), _carets.end());
+        _cuts.erase(_cuts.upper_bound(_count), _cuts.end());
+    }
 }
 
 void TextEditor::paste(const QString& text) {

@@ -134,9 +134,10 @@ private:
     /// where the leaf leaves it; an undo puts it back where it was, or after what it gives back where the edit took
     /// out a selection or was a keyboard's of what shows, and a redo where the edit left it. A deletion that goes on
     /// from the one before makes no edit of its own.
-    void replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by);
-    /// Whether a deletion by `by` that shortens what the "…" at `at` stands for goes on from the one before.
-    bool joinsLastCut(qsizetype at, By by, bool isBack) const;
+    void replace(Selection selected, const HiddenParts::Cut& cut, const HiddenParts::Entered& entered, By by,
+                 bool goesOnRuns = true);
+    /// The deletion that one by `by` that shortens what the "…" at `at` stands for goes on from, if any.
+    const LastCut* joinsLastCut(qsizetype at, By by, bool isBack) const;
     /// Inserts what is entered where `edit` is, with its marks.
     void insert(QTextCursor& edit, const HiddenParts::Entered& entered);
     /// Enters a text in place of the selection, with a mark for what the leaf has no room for.
@@ -180,7 +181,9 @@ private:
     int _count = 0;
     HiddenParts _hidden;
     std::optional<Composed> _composed;
-    std::optional<LastCut> _lastCut;
+    /// The deletions that left a "…" standing for less, by the count of edits to undo after each: a run goes on from
+    /// the one that the last step to undo made, also where an edit after it is undone.
+    std::map<int, LastCut> _cuts;
     /// The word that the input method is composing at the caret, which the leaf shows but does not hold. The leaf
     /// would keep it in the line where it was composed, and move the caret and edit as though it were part of the
     /// text there, so it is taken off while any event is handled, and shown again at the caret after.
