@@ -458,11 +458,11 @@ public:
                         _followsLeafUpAndDown || caretX(_leaf) != caretX(_reference) || isInsideCharacter(caret());
                     pressOnInput(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
-                    // Nor where the line that the caret reaches holds a "…", whose place the bare editor finds
-                    // elsewhere beside its stand-in.
+                    // Nor where the line that the caret reaches holds a "…", whose place the bare editor finds a
+                    // character aside beside its stand-in.
                     _followsLeafUpAndDown =
-                        _followsLeafUpAndDown ||
-                        (leafCaret() != caret() && xAt(_reference, leafCaret()) != xAt(_leaf, leafCaret()));
+                        _followsLeafUpAndDown || (leafCaret() != caret() && isBeside(leafCaret(), caret()) &&
+                                                  xAt(_reference, leafCaret()) != xAt(_leaf, leafCaret()));
                     if (_followsLeafUpAndDown) followLeafCaret();
                 } else if (event.key == Qt::Key_Return && !_lifted.isEmpty()) {
                     // Which enters what is composed first.
@@ -1471,6 +1471,17 @@ private:
         finder.setPosition(at - block.position());
         return !finder.isAtBoundary();
     }
+    /// Whether two places lie on one line of the reference's, a character apart at most.
+    bool isBeside(qsizetype one, qsizetype other) const {
+        const QTextBlock block = documentOf(_reference).findBlock(static_cast<int>(one));
+        if (!block.contains(static_cast<int>(other))) return false;
+        QTextLayout& layout = *block.layout();
+        const int from = static_cast<int>(std::min(one, other) - block.position());
+        const int to = static_cast<int>(std::max(one, other) - block.position());
+        return layout.lineForTextPosition(from).lineNumber() == layout.lineForTextPosition(to).lineNumber() &&
+               layout.nextCursorPosition(from) >= to;
+    }
+
     /// How far along its line an editor lays out the place `at`.
     static qreal xAt(const QQuickItem& editor, qsizetype at) {
         const QTextBlock block = documentOf(editor).findBlock(static_cast<int>(at));
