@@ -459,10 +459,12 @@ public:
                     pressOnInput(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                     // Nor where the line that the caret reaches holds a "…", whose place the bare editor finds a
-                    // character aside beside its stand-in.
+                    // character aside beside its stand-in; nor from a word composed over a selection, with which the
+                    // bare editor judged the column.
                     _followsLeafUpAndDown =
-                        _followsLeafUpAndDown || (leafCaret() != caret() && isBeside(leafCaret(), caret()) &&
-                                                  xAt(_reference, leafCaret()) != xAt(_leaf, leafCaret()));
+                        _followsLeafUpAndDown ||
+                        (leafCaret() != caret() && isBeside(leafCaret(), caret()) &&
+                         (!composing.isEmpty() || xAt(_reference, leafCaret()) != xAt(_leaf, leafCaret())));
                     if (_followsLeafUpAndDown) followLeafCaret();
                 } else if (event.key == Qt::Key_Return && !_lifted.isEmpty()) {
                     // Which enters what is composed first.
@@ -1009,6 +1011,8 @@ private:
             deleteWhole(edit, Deleting::Keyboard);
         } else {
             editWhole(edit, selectionStart, selectionEnd);
+            // As after the editor's own edit, the caret goes up and down from where it is now.
+            keepCaretColumn();
         }
         const WholeText after = wholeText(heldBy(_reference));
         if (after.text != wholeAfter) {
@@ -1028,6 +1032,8 @@ private:
         cursor.setPosition(static_cast<int>(selectionStart()));
         cursor.setPosition(static_cast<int>(selectionEnd()), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
+        // As after the editor's own edit, the caret goes up and down from where it is now.
+        keepCaretColumn();
     }
 
     /// The keyboard takes the characters of a range around the caret back into composing, as the input shows them.
@@ -2321,6 +2327,10 @@ std::vector<Found> everyFound() {
          {E::set(QString(999, u'a') + "bcdef"), E::select(1'001), E::press(Qt::Key_Backspace),
           E::press(Qt::Key_Backspace), E::press(Qt::Key_Backspace), E::press(Qt::Key_Backspace),
           E::press(Qt::Key_Z, CTRL)}},
+        {"a Shift+Up after a keyboard's deletion takes out a selection to the end",
+         true,
+         {E::set(QString(20, u'a') + "\nbbb\n" + QString(40, u'c')), E::select(24), E::press(Qt::Key_End, CTRL | SHIFT),
+          E::deleteSurrounding(0, 3), E::press(Qt::Key_Up, SHIFT)}},
         {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
          true,
          {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},
