@@ -459,8 +459,8 @@ public:
                     pressOnInput(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                     // Nor where the line that the caret reaches holds a "…", whose place the bare editor finds a
-                    // character aside beside its stand-in; nor from a word composed over a selection, with which the
-                    // bare editor judged the column.
+                    // character aside beside its stand-in; nor while a word is composed, with which where it was
+                    // shown, such as after a selection, the bare editor judged the column.
                     _followsLeafUpAndDown =
                         _followsLeafUpAndDown ||
                         (leafCaret() != caret() && isBeside(leafCaret(), caret()) &&
