@@ -363,11 +363,19 @@ qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret, bool is
         if (taken < piece.size()) break;
     }
     // Nothing joins over a line break, and the finder, misled by some letters before one such as "ष", would go on
-    // misjudging after it. In one line it shows as a space, which the leaf misjudges after so.
+    // misjudging after it. In one line a line break is a space, as it shows, which marks after it join; a "\r\n" is
+    // one space still.
+    const auto asShown = [isMultiline](QString text) {
+        if (isMultiline) return text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" \u200D"));
+        std::ranges::replace_if(text, isLineBreak, u' ');
+        return text;
+    };
     if (isMultiline) {
         const auto lineBreak = std::find_if(before.crbegin(), before.crend(), isLineBreak);
         if (lineBreak != before.crend()) before.remove(0, before.crend() - lineBreak);
     }
+    before = asShown(before);
     for (qsizetype read = AROUND;; read *= 2) {
         QString after;
         qsizetype index = caret;
@@ -377,6 +385,7 @@ qsizetype HiddenParts::characterEnd(const Shown& shown, qsizetype caret, bool is
             isWhole = piece.size() <= read - after.size();
             after += piece.first(std::min(piece.size(), read - after.size()));
         }
+        after = asShown(after);
         const qsizetype end = graphemeEnd(before + after, before.size()) - before.size();
         // A boundary before a character that is read only in part may not be one.
         const bool isSure = end < after.size() && !(after[end].isHighSurrogate() && end + 1 == after.size());
