@@ -577,11 +577,10 @@ private:
     };
     /// What makes a deletion: a key that deletes back, one that deletes forward, or a keyboard.
     enum class Deleting { Back, Forward, Keyboard };
-    /// A deletion in the whole text that left a "…" standing for less, as `standIn`, with `count` edits to undo after.
+    /// A deletion in the whole text that left a "…" standing for less, as `standIn`.
     struct Shortened {
         Deleting by;
         QChar standIn;
-        int count;
     };
     /// A character of the whole text, as a bare editor holds it to edit in it: which character of the reference
     /// it comes from, and which characters of that one's whole text it is.
@@ -1360,8 +1359,7 @@ private:
         editWhole(edit, 0, 0, shortens && goesOnRun(by, taken));
         keepCaretColumn();
         if (shortens) {
-            _shortened[document.availableUndoSteps()] =
-                Shortened{by, heldBy(_reference)[edit.start], document.availableUndoSteps()};
+            _shortened[document.availableUndoSteps()] = Shortened{by, heldBy(_reference)[edit.start]};
         } else {
             _shortened.erase(document.availableUndoSteps());
         }

@@ -654,7 +654,7 @@ void TextEditor::replace(Selection selected, const HiddenParts::Cut& cut, const 
     _carets[_count] = {selected.start != selected.end ? selected.end : caretBefore, caret()};
     // A deletion that ends what is composed begins no run.
     if (const std::optional<int> id = _hidden.idAt(start); goesOnRuns && shortens && id && !wasComposing) {
-        _cuts[_count] = {*id, start, by, left.has_value(), _count};
+        _cuts[_count] = {*id, start, by, left.has_value()};
     } else {
         _cuts.erase(_count);
     }
@@ -665,8 +665,7 @@ const TextEditor::LastCut* TextEditor::joinsLastCut(qsizetype at, By by, bool is
     const auto last = _cuts.find(undoCount());
     if (last == _cuts.end() || isComposing()) return nullptr;
     const LastCut& cut = last->second;
-    const bool goesOn =
-        cut.at == at && cut.by == by && cut.isBack == isBack && cut.count == undoCount() && _hidden.idAt(at) == cut.id;
+    const bool goesOn = cut.at == at && cut.by == by && cut.isBack == isBack && _hidden.idAt(at) == cut.id;
     return goesOn ? &cut : nullptr;
 }
 

@@ -78,13 +78,12 @@ private:
         std::optional<qsizetype> redone;
     };
     /// A deletion of the editor's own that left a "…" at `at` standing for less, as the mark named `id`, from its
-    /// end (`isBack`) or its start, with `count` edits to undo after it.
+    /// end (`isBack`) or its start.
     struct LastCut {
         int id;
         qsizetype at;
         By by;
         bool isBack;
-        int count;
     };
     /// A word that a keyboard took back into composing, and the marks that were in it, placed in it.
     struct Composed {
