@@ -2335,6 +2335,11 @@ std::vector<Found> everyFound() {
         {"a Shift+Up while composing from inside a flag, where a keyboard put the caret",
          true,
          {E::set("abcdefgh\nxy🇯🇵z"), E::compose("ん"), E::composeSelecting("ん", 14, 0), E::press(Qt::Key_Up, SHIFT)}},
+        {"an Up after a keyboard takes a \"…\" after a letter kerned before it back into composing and commits nothing",
+         true,
+         {E::set("\u2026" + QString(9'990, u'\n')),
+          E::paste(QString(79, u'\n') + "    uvdqcsth\n賃貸 hfqlr" + QString(200, u'y')), E::composeRegion(-1, 1),
+          E::commit(""), E::press(Qt::Key_Up)}},
         // Last, as it has ended the program.
         {"a word deleted back at the start, while a word is composed",
          true,

@@ -219,9 +219,18 @@ bool TextEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
         case QEvent::FocusOut:
             commitComposition();
             return false;
-        case QEvent::InputMethod:
+        case QEvent::InputMethod: {
             _column.reset();
-            return !_isSettingText && withWordOff([&] { return takeInput(static_cast<QInputMethodEvent&>(*event)); });
+            if (_isSettingText) return false;
+            withWordOff([&] { return takeInput(static_cast<QInputMethodEvent&>(*event)); });
+            // After a keyboard's event the caret goes up and down from where it is then. The leaf learns that from
+            // the word that it is shown, but where the event leaves none, from the caret put where it is again.
+            if (_word.isEmpty()) {
+                const auto [start, end] = selection();
+                select(caret() == start ? end : start, caret());
+            }
+            return true;
+        }
         case QEvent::InputMethodQuery: {
             if (_isMultiline) return false;
             // The leaf tells the keyboard that it takes several lines.
