@@ -799,6 +799,22 @@ TEST_F(TextInputTest, AnInputMethodThatReplacesTheCharacterNextToTheMarkReplaces
     }
 }
 
+TEST_F(TextInputTest, AKeyThatTheRestrictionRefusesLeavesTheWordComposed) {
+    line->setRestrict("0-9");
+    // A letter, a key whose text holds a letter and a digit, and a digit, which the leaf types itself.
+    for (const auto& [text, expected] :
+         {std::pair{"a", QString("512")}, std::pair{"a7", QString("5712")}, std::pair{"7", QString("5712")}}) {
+        line->setText("");
+        tap(*line);
+        type("5");
+        compose("12");
+        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_A, text, {});
+        EXPECT_EQ(line->text(), "5" + QString(text).remove('a')) << text;
+        stage.interruptInput();
+        EXPECT_EQ(line->text(), expected) << text;
+    }
+}
+
 TEST_F(TextInputTest, AnInputMethodThatPutsASpaceInPlaceOfALineBreakOfOneLineLeavesASpace) {
     expectEdits(*line, "ab\ncd",
                 {{"the line break and the word after it, given back with a space",

@@ -792,7 +792,14 @@ bool TextEditor::handleKey(QKeyEvent& key) {
         return copyWhole(key);
     } else if (typesCharacter(key) &&
                (accepted(key.text()) != key.text() || (!_isMultiline && holdsLineBreak(key.text())))) {
+        // What the key may enter goes in, and the word composed stays as a key that the leaf types leaves it.
+        const QString word = _word;
+        const QList<QInputMethodEvent::Attribute> looks = _composedLooks;
+        const std::optional<Composed> composed = _composed;
         enter(key.text());
+        _word = word;
+        _composedLooks = looks;
+        _composed = composed;
     } else {
         return deleteNextToMark(key);
     }
