@@ -1676,8 +1676,15 @@ private:
              [](RandomEvents& r, const Differential&) {
                  return r.move({Qt::Key_Up, Qt::Key_Down});
              }},
+            {1,
+             [](RandomEvents& r, const Differential&) {
+                 return r.move({Qt::Key_PageUp, Qt::Key_PageDown});
+             }},
             {2, [](RandomEvents&, const Differential&) { return E::press(Qt::Key_Backspace, SHIFT); }},
             {2, [](RandomEvents&, const Differential&) { return E::blur(); }},
+            // What a keyboard often sends that changes nothing.
+            {2, [](RandomEvents& r,
+                   const Differential&) { return r.below(2) ? E::commit("") : E::deleteSurrounding(0, 0); }},
             {2,
              [](RandomEvents& r, const Differential&) {
                  const QString kana = r.pick(KANA) + r.pick(KANA);
@@ -2340,6 +2347,10 @@ std::vector<Found> everyFound() {
          {E::set("\u2026" + QString(9'990, u'\n')),
           E::paste(QString(79, u'\n') + "    uvdqcsth\n賃貸 hfqlr" + QString(200, u'y')), E::composeRegion(-1, 1),
           E::commit(""), E::press(Qt::Key_Up)}},
+        {"a Down after a keyboard's call that changes nothing",
+         true,
+         {E::set("abcdef\nab\nabcdef"), E::press(Qt::Key_End), E::press(Qt::Key_Down), E::deleteSurrounding(0, 0),
+          E::press(Qt::Key_Down)}},
         // Last, as it has ended the program.
         {"a word deleted back at the start, while a word is composed",
          true,
