@@ -459,12 +459,14 @@ public:
                     pressOnInput(event.key, event.modifiers);
                     sendKey(_reference, event.key, event.modifiers, event.keyText());
                     // Nor where the line that the caret reaches holds a "…", whose place the bare editor finds a
-                    // character aside beside its stand-in; nor while a word is composed, with which where it was
-                    // shown, such as after a selection, the bare editor judged the column.
+                    // character aside beside its stand-in, which lays out otherwise on one side or the other; nor
+                    // while a word is composed, with which where it was shown, such as after a selection, the bare
+                    // editor judged the column.
                     _followsLeafUpAndDown =
                         _followsLeafUpAndDown ||
                         (leafCaret() != caret() && isBeside(leafCaret(), caret()) &&
-                         (!composing.isEmpty() || xAt(_reference, leafCaret()) != xAt(_leaf, leafCaret())));
+                         (!composing.isEmpty() || xAt(_reference, leafCaret()) != xAt(_leaf, leafCaret()) ||
+                          xAt(_reference, caret()) != xAt(_leaf, caret())));
                     if (_followsLeafUpAndDown) followLeafCaret();
                 } else if (event.key == Qt::Key_Return && !_lifted.isEmpty()) {
                     // Which enters what is composed first.
@@ -2351,6 +2353,10 @@ std::vector<Found> everyFound() {
          true,
          {E::set("abcdef\nab\nabcdef"), E::press(Qt::Key_End), E::press(Qt::Key_Down), E::deleteSurrounding(0, 0),
           E::press(Qt::Key_Down)}},
+        {"a Down to beside a \"…\" after a letter kerned before it, nearer the other side of its stand-in",
+         true,
+         {E::set(QString(9'990, u'\n')), E::paste(QString(89, u'\n') + "検uあいs\n歩いて t" + QString(200, u'y')),
+          E::select(94), E::press(Qt::Key_Down)}},
         // Last, as it has ended the program.
         {"a word deleted back at the start, while a word is composed",
          true,
