@@ -799,20 +799,33 @@ TEST_F(TextInputTest, AnInputMethodThatReplacesTheCharacterNextToTheMarkReplaces
     }
 }
 
-TEST_F(TextInputTest, AKeyThatTheRestrictionRefusesLeavesTheWordComposed) {
+TEST_F(TextInputTest, AKeyThatTheRestrictionRefusesInPartActsAsTheKeyOfWhatItMayEnter) {
     line->setRestrict("0-9");
-    // A letter, a key whose text holds a letter and a digit, and a digit, which the leaf types itself.
-    for (const auto& [text, expected] :
-         {std::pair{"a", QString("512")}, std::pair{"a7", QString("5712")}, std::pair{"7", QString("5712")}}) {
+    // While a word is composed after a digit typed, with an undo after the key or not, and then a blur.
+    const auto after = [&](const QString& key, bool undoes) {
         line->setText("");
         tap(*line);
         type("5");
         compose("12");
-        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_A, text, {});
-        EXPECT_EQ(line->text(), "5" + QString(text).remove('a')) << text;
+        if (!key.isEmpty()) QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_A, key, {});
+        if (undoes) undo();
         stage.interruptInput();
-        EXPECT_EQ(line->text(), expected) << text;
+        return line->text();
+    };
+    for (const auto& [key, allowed] : {std::pair{"a", ""}, std::pair{"a7", "7"}, std::pair{"7a8", "78"}}) {
+        for (const bool undoes : {false, true}) {
+            EXPECT_EQ(after(key, undoes), after(allowed, undoes)) << key << (undoes ? ", and an undo" : "");
+        }
     }
+    EXPECT_EQ(after("a7", false), QString("5712"));
+    // A listener that ends the word while the key enters what it may ends it for good.
+    line->addEventListener(Control::CHANGE, &stage, [&] {
+        if (line->text() == "57") stage.interruptInput();
+    });
+    EXPECT_EQ(after("a7", false), QString("5712"));
+    tap(*line);
+    stage.interruptInput();
+    EXPECT_EQ(line->text(), QString("5712"));
 }
 
 TEST_F(TextInputTest, AnInputMethodThatPutsASpaceInPlaceOfALineBreakOfOneLineLeavesASpace) {
@@ -933,6 +946,28 @@ TEST_F(TextInputTest, AWordTakenBackIntoComposingAndCommittedAsItWasKeepsItsMark
         *line, "田\r\n太郎",
         {{"a name over a line break composed again and committed as it was",
           [&] { pressKey(Qt::Key_End), replaceAround({}, -4, 4, "田 太郎"), commit("田 太郎"); }, "田\r\n太郎"}});
+    // What a key with a line break enters before the word is no part of it, even where it reads as the word.
+    const QString head = QString(roomOf(line) - 1, u'前') + "末";
+    expectEdits(*line, head + rest,
+                {{"a key's line break before the word with the mark, and the word committed as it was",
+                  [&] {
+                      pressKey(Qt::Key_End, wholeText(line)), replaceAround({}, -2, 2, "末…");
+                      QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, "末…\u2028", {});
+                      commit("末…");
+                  },
+                  head.chopped(1) + "末…\u2028" + "末" + rest}});
+    // In a digit input the "…" is the input's own, and no entry that the restriction refuses.
+    const QString digits(5'000, '2');
+    for (TextInput* input : {line, lines}) {
+        input->setRestrict("0-9");
+        const QString ones = QString(roomOf(input) - 1, '1') + "9";
+        const auto composeAgain = [&] { pressKey(Qt::Key_End, wholeText(input)), replaceAround({}, -2, 2, "9…"); };
+        expectEdits(*input, ones + digits,
+                    {{"a number with the mark composed again and committed as it was",
+                      [&] { composeAgain(), commit("9…"); }, ones + digits},
+                     {"the same, entered by a blur", [&] { composeAgain(), stage.interruptInput(); }, ones + digits},
+                     {"the same, with a letter in it", [&] { composeAgain(), commit("9a…"); }, ones + digits}});
+    }
 }
 
 TEST_F(TextInputTest, AKeyboardsLongCommitIntoAFullInputEntersAsAPasteDoes) {

@@ -408,7 +408,7 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
 
 void TextEditor::enterInput(const QInputMethodEvent& input) {
     if (!isComposing()) _composed.reset();
-    const QString committed = accepted(input.commitString());
+    const QString committed = acceptedCommit(input.commitString());
     // What is refused replaces nothing either.
     if (committed.isEmpty() && !input.commitString().isEmpty()) return;
     const bool takesRange = !committed.isEmpty() || input.replacementLength() != 0;
@@ -497,7 +497,13 @@ void TextEditor::keepPairsWhole() {
 }
 
 std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& committed, qsizetype room) const {
-    if (!_composed || committed.isEmpty()) return std::nullopt;
+    std::vector<HiddenParts::Placed> back = marksBack(committed);
+    if (back.empty()) return std::nullopt;
+    return HiddenParts::fit(committed, room, _isMultiline, back);
+}
+
+std::vector<HiddenParts::Placed> TextEditor::marksBack(const QString& committed) const {
+    if (!_composed || committed.isEmpty()) return {};
     const QString& word = _composed->word;
     const qsizetype shorter = std::min(word.size(), committed.size());
     qsizetype prefix = 0;
@@ -514,8 +520,7 @@ std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& comm
         if (at < prefix) back.push_back({at, part});
         if (at >= word.size() - suffix) back.push_back({committed.size() - (word.size() - at), part});
     }
-    if (back.empty()) return std::nullopt;
-    return HiddenParts::fit(committed, room, _isMultiline, back);
+    return back;
 }
 
 bool TextEditor::deleteNextToMark(const QKeyEvent& key) {
@@ -749,17 +754,50 @@ void TextEditor::leafTextChanged() {
 }
 
 QString TextEditor::accepted(QString text) const {
+    return restricted(unrestricted(std::move(text)));
+}
+
+QString TextEditor::unrestricted(QString text) const {
     text = withoutLoneHalves(std::move(text));
     // In one line a pasted line break would not show, yet be sent.
     if (!_isMultiline) text.remove('\r').remove('\n');
     if (_isMultiline) text = HiddenParts::withLineFeeds(std::move(text));
+    return text;
+}
+
+QString TextEditor::restricted(QString text) const {
     return _restrict.isEmpty() ? text : text.remove(QRegularExpression("[^" + _restrict + "]"));
+}
+
+QString TextEditor::acceptedCommit(const QString& text) const {
+    if (_restrict.isEmpty() || !_composed) return accepted(text);
+    // The "…" of a word that the keyboard took back into composing are the input's own, and no one's entry.
+    const QString whole = unrestricted(text);
+    QString kept;
+    qsizetype from = 0;
+    for (const HiddenParts::Placed& mark : marksBack(whole)) {
+        kept += restricted(whole.sliced(from, mark.at - from)) + whole[mark.at];
+        from = mark.at + 1;
+    }
+    return kept + restricted(whole.sliced(from));
 }
 
 void TextEditor::enter(const QString& text) {
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(&_leaf, &event);
+}
+
+void TextEditor::enterKey(const QString& text) {
+    // As a keyboard's commit, which leaves the word composed as a key that the leaf types leaves it. What the word
+    // took back of the text is not the key's.
+    const QString word = _word;
+    std::optional<Composed> composed = std::exchange(_composed, std::nullopt);
+    QInputMethodEvent entry;
+    entry.setCommitString(text);
+    enterInput(entry);
+    keepPairsWhole();
+    if (!word.isEmpty() && _word == word) _composed = std::move(composed);
 }
 
 void TextEditor::select(qsizetype anchor, qsizetype caret) {
@@ -790,16 +828,15 @@ bool TextEditor::handleKey(QKeyEvent& key) {
         paste(QGuiApplication::clipboard()->text());
     } else if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut)) {
         return copyWhole(key);
-    } else if (typesCharacter(key) &&
-               (accepted(key.text()) != key.text() || (!_isMultiline && holdsLineBreak(key.text())))) {
-        // What the key may enter goes in, and the word composed stays as a key that the leaf types leaves it.
-        const QString word = _word;
-        const QList<QInputMethodEvent::Attribute> looks = _composedLooks;
-        const std::optional<Composed> composed = _composed;
-        enter(key.text());
-        _word = word;
-        _composedLooks = looks;
-        _composed = composed;
+    } else if (typesCharacter(key) && holdsLineBreak(key.text()) &&
+               (accepted(key.text()) != key.text() || !_isMultiline)) {
+        enterKey(key.text());
+    } else if (const QString allowed = accepted(key.text()); typesCharacter(key) && allowed != key.text()) {
+        // The leaf types what the key may enter, as it types a key, and nothing where the key may enter nothing.
+        if (!allowed.isEmpty()) {
+            QKeyEvent typed(key.type(), key.key(), key.modifiers(), allowed, key.isAutoRepeat(), key.count());
+            passOn(typed, Step::Edit);
+        }
     } else {
         return deleteNextToMark(key);
     }

@@ -111,6 +111,8 @@ private:
     /// What a commit that ends the word being composed gives back of the marks that were taken into it, where `room`
     /// characters are left; null where it gives back none.
     std::optional<HiddenParts::Entered> composedBack(const QString& committed, qsizetype room) const;
+    /// Where those marks are in `committed`: where the keyboard left the word as it was around them.
+    std::vector<HiddenParts::Placed> marksBack(const QString& committed) const;
     /// Takes the word that an input method's event composes, and the selections that it makes.
     void takeRest(const QInputMethodEvent& input);
     /// Takes the caret and the selection out from between the two halves of a pair.
@@ -149,8 +151,15 @@ private:
     bool copyWhole(QKeyEvent& key);
     /// What is let in of a text that is typed, pasted or composed, with its line breaks as the leaf writes them.
     QString accepted(QString text) const;
+    /// The same, but for the restriction.
+    QString unrestricted(QString text) const;
+    QString restricted(QString text) const;
+    /// What is let in of a keyboard's commit.
+    QString acceptedCommit(const QString& text) const;
     /// Replaces the selection, or what is being composed, as the user would.
     void enter(const QString& text);
+    /// Enters a key's text as a keyboard's commit, with the word composed left as it is.
+    void enterKey(const QString& text);
     void select(qsizetype anchor, qsizetype caret);
     void commitComposition();
     /// Takes a key, or leaves it to the leaf.
