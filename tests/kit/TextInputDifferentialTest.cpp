@@ -467,7 +467,13 @@ public:
                         (leafCaret() != caret() && isBeside(leafCaret(), caret()) &&
                          (!composing.isEmpty() || xAt(_reference, leafCaret()) != xAt(_leaf, leafCaret()) ||
                           xAt(_reference, caret()) != xAt(_leaf, caret())));
-                    if (_followsLeafUpAndDown) followLeafCaret();
+                    // The caret only: the anchor is where the reference's own key left it, which a Shift, or a
+                    // key that does not move, leaves where it was.
+                    if (_followsLeafUpAndDown) {
+                        const bool keepsAnchor = (event.modifiers & SHIFT) || selectionStart() != selectionEnd();
+                        const qsizetype anchor = caret() == selectionStart() ? selectionEnd() : selectionStart();
+                        selectInReference(static_cast<int>(keepsAnchor ? anchor : leafCaret()), leafCaret());
+                    }
                 } else if (event.key == Qt::Key_Return && !_lifted.isEmpty()) {
                     // Which enters what is composed first.
                     pressOnInput(event.key, event.modifiers);
