@@ -967,7 +967,22 @@ TEST_F(TextInputTest, AWordTakenBackIntoComposingAndCommittedAsItWasKeepsItsMark
                       [&] { composeAgain(), commit("9…"); }, ones + digits},
                      {"the same, entered by a blur", [&] { composeAgain(), stage.interruptInput(); }, ones + digits},
                      {"the same, with a letter in it", [&] { composeAgain(), commit("9a…"); }, ones + digits}});
+        // A commit over more than the word is the keyboard's change, which lets no refused "…" in.
+        for (const auto& [from, length] : {std::pair{-1, 1}, std::pair{-1, 0}, std::pair{0, 1}}) {
+            input->setText(ones + digits);
+            tap(*input);
+            composeAgain(), replaceAround("9…", from, length);
+            EXPECT_FALSE(input->text().contains(u'…')) << from << ", " << length;
+        }
     }
+    // Where code set refused characters on either side of what marks stand for, and the keyboard composes it all.
+    line->setText("ab");
+    tap(*line);
+    pressKey(Qt::Key_Home), pressKey(Qt::Key_Right), paste(digits);
+    const QString shown = editorLeaf(*line)->property("text").toString();
+    pressKey(Qt::Key_End), replaceAround({}, -static_cast<int>(shown.size()), static_cast<int>(shown.size()), shown);
+    commit(shown);
+    EXPECT_TRUE(line->text() == digits) << line->text().size() << " characters, not " << digits.size();
 }
 
 TEST_F(TextInputTest, AKeyboardsLongCommitIntoAFullInputEntersAsAPasteDoes) {

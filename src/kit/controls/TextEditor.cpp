@@ -408,10 +408,13 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
 
 void TextEditor::enterInput(const QInputMethodEvent& input) {
     if (!isComposing()) _composed.reset();
-    const QString committed = acceptedCommit(input.commitString());
+    const QString committed = accepted(input.commitString());
+    // A commit in place of a word that the keyboard took back into composing gives back what its marks stood for.
+    const bool isInPlace = input.replacementStart() == 0 && input.replacementLength() == 0;
+    const bool givesBack = isInPlace && _composed && !marksBack(unrestricted(input.commitString())).empty();
     // What is refused replaces nothing either.
-    if (committed.isEmpty() && !input.commitString().isEmpty()) return;
-    const bool takesRange = !committed.isEmpty() || input.replacementLength() != 0;
+    if (committed.isEmpty() && !input.commitString().isEmpty() && !givesBack) return;
+    const bool takesRange = !committed.isEmpty() || givesBack || input.replacementLength() != 0;
     if (!takesRange) {
         if (input.preeditString().isEmpty()) _composed.reset();
         // A word other than the one being composed goes in place of the selection, as a key typed over it would.
@@ -425,7 +428,7 @@ void TextEditor::enterInput(const QInputMethodEvent& input) {
     const Selection selected = selection();
     const HiddenParts::Shown shown = _hidden.read().without(selected.start, selected.end);
     const qsizetype caret = selected.start;
-    const bool isComposingRegion = committed.isEmpty() && !input.preeditString().isEmpty();
+    const bool isComposingRegion = committed.isEmpty() && !givesBack && !input.preeditString().isEmpty();
     const HiddenParts::Around around =
         isComposingRegion ? HiddenParts::Around{HiddenParts::shownAround(shown, caret, input.replacementStart(),
                                                                          input.replacementLength()),
@@ -440,7 +443,7 @@ void TextEditor::enterInput(const QInputMethodEvent& input) {
         }
         _composed = composed.marks.empty() ? std::nullopt : std::optional(std::move(composed));
     }
-    if (committed.isEmpty() && around.takesNothing) {
+    if (committed.isEmpty() && !givesBack && around.takesNothing) {
         // A deletion of nothing takes out the selection all the same, as the leaf does.
         if (selected.start != selected.end) {
             replace(selected, {caret, caret, std::nullopt, std::nullopt}, {}, By::Keyboard);
@@ -450,7 +453,7 @@ void TextEditor::enterInput(const QInputMethodEvent& input) {
     const qsizetype kept = (left ? 1 : 0) + (right ? 1 : 0);
     const qsizetype roomLeft = std::max(room() - (shown.text.size() - (end - start) + kept), LEAST_PASTED);
     std::optional<HiddenParts::Entered> entered;
-    if (start == end && start == caret && input.replacementLength() == 0) entered = composedBack(committed, roomLeft);
+    if (start == end && start == caret && isInPlace) entered = composedBack(input.commitString(), roomLeft);
     // What has no room, and a line break of one line, enter with their marks.
     if (HiddenParts::Entered fitted = HiddenParts::fit(committed, roomLeft, _isMultiline);
         !entered && (around.isWhole || !fitted.marks.empty())) {
@@ -496,10 +499,19 @@ void TextEditor::keepPairsWhole() {
     select(isBackward ? to : from, isBackward ? from : to);
 }
 
-std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& committed, qsizetype room) const {
-    std::vector<HiddenParts::Placed> back = marksBack(committed);
+std::optional<HiddenParts::Entered> TextEditor::composedBack(const QString& commit, qsizetype room) const {
+    const QString whole = unrestricted(commit);
+    std::vector<HiddenParts::Placed> back = marksBack(whole);
     if (back.empty()) return std::nullopt;
-    return HiddenParts::fit(committed, room, _isMultiline, back);
+    // The "…" are the input's own, and no one's entry: the restriction leaves them, and they stand where it does.
+    QString kept;
+    qsizetype from = 0;
+    for (HiddenParts::Placed& mark : back) {
+        kept += restricted(whole.sliced(from, mark.at - from));
+        from = std::exchange(mark.at, kept.size()) + 1;
+        kept += whole[from - 1];
+    }
+    return HiddenParts::fit(kept + restricted(whole.sliced(from)), room, _isMultiline, back);
 }
 
 std::vector<HiddenParts::Placed> TextEditor::marksBack(const QString& committed) const {
@@ -767,19 +779,6 @@ QString TextEditor::unrestricted(QString text) const {
 
 QString TextEditor::restricted(QString text) const {
     return _restrict.isEmpty() ? text : text.remove(QRegularExpression("[^" + _restrict + "]"));
-}
-
-QString TextEditor::acceptedCommit(const QString& text) const {
-    if (_restrict.isEmpty() || !_composed) return accepted(text);
-    // The "…" of a word that the keyboard took back into composing are the input's own, and no one's entry.
-    const QString whole = unrestricted(text);
-    QString kept;
-    qsizetype from = 0;
-    for (const HiddenParts::Placed& mark : marksBack(whole)) {
-        kept += restricted(whole.sliced(from, mark.at - from)) + whole[mark.at];
-        from = mark.at + 1;
-    }
-    return kept + restricted(whole.sliced(from));
 }
 
 void TextEditor::enter(const QString& text) {

@@ -108,9 +108,9 @@ private:
     /// Takes an input method's event as the leaf would, but in the whole text where it replaces around a "…".
     bool takeInput(QInputMethodEvent& input);
     void enterInput(const QInputMethodEvent& input);
-    /// What a commit that ends the word being composed gives back of the marks that were taken into it, where `room`
-    /// characters are left; null where it gives back none.
-    std::optional<HiddenParts::Entered> composedBack(const QString& committed, qsizetype room) const;
+    /// What a keyboard's commit that ends the word being composed gives back of the marks that were taken into it,
+    /// where `room` characters are left; null where it gives back none.
+    std::optional<HiddenParts::Entered> composedBack(const QString& commit, qsizetype room) const;
     /// Where those marks are in `committed`: where the keyboard left the word as it was around them.
     std::vector<HiddenParts::Placed> marksBack(const QString& committed) const;
     /// Takes the word that an input method's event composes, and the selections that it makes.
@@ -154,8 +154,6 @@ private:
     /// The same, but for the restriction.
     QString unrestricted(QString text) const;
     QString restricted(QString text) const;
-    /// What is let in of a keyboard's commit.
-    QString acceptedCommit(const QString& text) const;
     /// Replaces the selection, or what is being composed, as the user would.
     void enter(const QString& text);
     /// Enters a key's text as a keyboard's commit, with the word composed left as it is.
