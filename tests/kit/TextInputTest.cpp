@@ -948,13 +948,20 @@ TEST_F(TextInputTest, AWordTakenBackIntoComposingAndCommittedAsItWasKeepsItsMark
           [&] { pressKey(Qt::Key_End), replaceAround({}, -4, 4, "田 太郎"), commit("田 太郎"); }, "田\r\n太郎"}});
     // What a key with a line break enters before the word is no part of it, even where it reads as the word.
     const QString head = QString(roomOf(line) - 1, u'前') + "末";
+    // And a listener of changes may end the word while the key enters.
+    bool endsWord = false;
+    line->addEventListener(Control::CHANGE, &stage, [&] {
+        if (std::exchange(endsWord, false)) stage.interruptInput();
+    });
+    const auto typeBreak = [&](bool ending) {
+        pressKey(Qt::Key_End, wholeText(line)), replaceAround({}, -2, 2, "末…");
+        endsWord = ending;
+        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, "末…\u2028", {});
+    };
     expectEdits(*line, head + rest,
                 {{"a key's line break before the word with the mark, and the word committed as it was",
-                  [&] {
-                      pressKey(Qt::Key_End, wholeText(line)), replaceAround({}, -2, 2, "末…");
-                      QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, "末…\u2028", {});
-                      commit("末…");
-                  },
+                  [&] { typeBreak(false), commit("末…"); }, head.chopped(1) + "末…\u2028" + "末" + rest},
+                 {"the same, where a listener ends the word", [&] { typeBreak(true); },
                   head.chopped(1) + "末…\u2028" + "末" + rest}});
     // In a digit input the "…" is the input's own, and no entry that the restriction refuses.
     const QString digits(5'000, '2');

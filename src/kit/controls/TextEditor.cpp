@@ -406,12 +406,12 @@ bool TextEditor::takeInput(QInputMethodEvent& input) {
     return true;
 }
 
-void TextEditor::enterInput(const QInputMethodEvent& input) {
+void TextEditor::enterInput(const QInputMethodEvent& input, bool isKey) {
     if (!isComposing()) _composed.reset();
     const QString committed = accepted(input.commitString());
     // A commit in place of a word that the keyboard took back into composing gives back what its marks stood for.
     const bool isInPlace = input.replacementStart() == 0 && input.replacementLength() == 0;
-    const bool givesBack = isInPlace && _composed && !marksBack(unrestricted(input.commitString())).empty();
+    const bool givesBack = !isKey && isInPlace && _composed && !marksBack(unrestricted(input.commitString())).empty();
     // What is refused replaces nothing either.
     if (committed.isEmpty() && !input.commitString().isEmpty() && !givesBack) return;
     const bool takesRange = !committed.isEmpty() || givesBack || input.replacementLength() != 0;
@@ -453,13 +453,13 @@ void TextEditor::enterInput(const QInputMethodEvent& input) {
     const qsizetype kept = (left ? 1 : 0) + (right ? 1 : 0);
     const qsizetype roomLeft = std::max(room() - (shown.text.size() - (end - start) + kept), LEAST_PASTED);
     std::optional<HiddenParts::Entered> entered;
-    if (start == end && start == caret && isInPlace) entered = composedBack(input.commitString(), roomLeft);
+    if (givesBack && start == end && start == caret) entered = composedBack(input.commitString(), roomLeft);
     // What has no room, and a line break of one line, enter with their marks.
     if (HiddenParts::Entered fitted = HiddenParts::fit(committed, roomLeft, _isMultiline);
         !entered && (around.isWhole || !fitted.marks.empty())) {
         entered = std::move(fitted);
     }
-    if (!isComposingRegion) _composed.reset();
+    if (!isComposingRegion && !isKey) _composed.reset();
     if (!entered) {
         // The leaf's own edit, which the word that the event composes then follows.
         QInputMethodEvent edit;
@@ -788,15 +788,10 @@ void TextEditor::enter(const QString& text) {
 }
 
 void TextEditor::enterKey(const QString& text) {
-    // As a keyboard's commit, which leaves the word composed as a key that the leaf types leaves it. What the word
-    // took back of the text is not the key's.
-    const QString word = _word;
-    std::optional<Composed> composed = std::exchange(_composed, std::nullopt);
     QInputMethodEvent entry;
     entry.setCommitString(text);
-    enterInput(entry);
+    enterInput(entry, true);
     keepPairsWhole();
-    if (!word.isEmpty() && _word == word) _composed = std::move(composed);
 }
 
 void TextEditor::select(qsizetype anchor, qsizetype caret) {

@@ -107,7 +107,9 @@ private:
     void changed(const QString& held, int count);
     /// Takes an input method's event as the leaf would, but in the whole text where it replaces around a "…".
     bool takeInput(QInputMethodEvent& input);
-    void enterInput(const QInputMethodEvent& input);
+    /// A key's text, entered as a keyboard's commit, leaves the word composed and what it took back of the text, as
+    /// a key that the leaf types leaves them.
+    void enterInput(const QInputMethodEvent& input, bool isKey = false);
     /// What a keyboard's commit that ends the word being composed gives back of the marks that were taken into it,
     /// where `room` characters are left; null where it gives back none.
     std::optional<HiddenParts::Entered> composedBack(const QString& commit, qsizetype room) const;
@@ -156,7 +158,7 @@ private:
     QString restricted(QString text) const;
     /// Replaces the selection, or what is being composed, as the user would.
     void enter(const QString& text);
-    /// Enters a key's text as a keyboard's commit, with the word composed left as it is.
+    /// Enters a key's text as a keyboard's commit.
     void enterKey(const QString& text);
     void select(qsizetype anchor, qsizetype caret);
     void commitComposition();
