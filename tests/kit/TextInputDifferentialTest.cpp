@@ -585,10 +585,12 @@ private:
     };
     /// What makes a deletion: a key that deletes back, one that deletes forward, or a keyboard.
     enum class Deleting { Back, Forward, Keyboard };
-    /// A deletion in the whole text that left a "…" standing for less, as `standIn`.
+    /// A deletion in the whole text that left a "…" standing for less, as `standIn`, and for what lay before what it
+    /// took or after.
     struct Shortened {
         Deleting by;
         QChar standIn;
+        bool keepsStart;
     };
     /// A character of the whole text, as a bare editor holds it to edit in it: which character of the reference
     /// it comes from, and which characters of that one's whole text it is.
@@ -1364,21 +1366,23 @@ private:
         // A deletion of a word is a step of its own, in no run.
         const bool shortens = !isComposing() && !isWord && edit.inserted.isEmpty() && edit.end == edit.start + 1 &&
                               edit.kept() == 1 && partOf(taken);
-        editWhole(edit, 0, 0, shortens && goesOnRun(by, taken));
+        editWhole(edit, 0, 0, shortens && goesOnRun(by, taken, edit.left.has_value()));
         keepCaretColumn();
         if (shortens) {
-            _shortened[document.availableUndoSteps()] = Shortened{by, heldBy(_reference)[edit.start]};
+            _shortened[document.availableUndoSteps()] =
+                Shortened{by, heldBy(_reference)[edit.start], edit.left.has_value()};
         } else {
             _shortened.erase(document.availableUndoSteps());
         }
     }
 
     /// Whether a deletion by `by` next to the stand-in `standIn` goes on in the last step to undo, from one of the
-    /// same kind that left it standing for less, also after an edit since that is undone: as the bare editor takes a
-    /// run of Backspaces into one step.
-    bool goesOnRun(Deleting by, QChar standIn) const {
+    /// same kind that left it standing for less on the same side, also after an edit since that is undone: as the
+    /// bare editor takes a run of Backspaces into one step, and deletions apart in two.
+    bool goesOnRun(Deleting by, QChar standIn, bool keepsStart) const {
         const auto last = _shortened.find(documentOf(_reference).availableUndoSteps());
-        return last != _shortened.end() && last->second.by == by && last->second.standIn == standIn;
+        return last != _shortened.end() && last->second.by == by && last->second.standIn == standIn &&
+               last->second.keepsStart == keepsStart;
     }
 
     /// Whether a key is a Backspace that takes the last character that a run of them left a "…" standing for, which
@@ -1389,7 +1393,7 @@ private:
             return false;
         }
         const QChar standIn = heldBy(_reference)[caret() - 1];
-        return partOf(standIn) && goesOnRun(Deleting::Back, standIn);
+        return partOf(standIn) && goesOnRun(Deleting::Back, standIn, true);
     }
     void takeLastOfRun() {
         QTextCursor cursor(&documentOf(_reference));
@@ -2363,6 +2367,10 @@ std::vector<Found> everyFound() {
          true,
          {E::set(QString(9'990, u'\n')), E::paste(QString(89, u'\n') + "検uあいs\n歩いて t" + QString(200, u'y')),
           E::select(94), E::press(Qt::Key_Down)}},
+        {"a keyboard's deletion after a \"…\" and one before it, and an undo",
+         false,
+         {E::set(QString(999, u'a') + "bcdef"), E::select(1'001), E::deleteSurrounding(1, 0), E::select(1'000),
+          E::deleteSurrounding(0, 1), E::press(Qt::Key_Z, CTRL)}},
         // Last, as it has ended the program.
         {"a word deleted back at the start, while a word is composed",
          true,
