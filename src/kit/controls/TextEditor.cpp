@@ -825,9 +825,9 @@ bool TextEditor::handleKey(QKeyEvent& key) {
     } else if (typesCharacter(key) && holdsLineBreak(key.text()) &&
                (accepted(key.text()) != key.text() || !_isMultiline)) {
         enterKey(key.text());
-    } else if (const QString allowed = accepted(key.text()); typesCharacter(key) && allowed != key.text()) {
+    } else if (typesCharacter(key) && accepted(key.text()) != key.text()) {
         // The leaf types what the key may enter, as it types a key, and nothing where the key may enter nothing.
-        if (!allowed.isEmpty()) {
+        if (const QString allowed = accepted(key.text()); !allowed.isEmpty()) {
             QKeyEvent typed(key.type(), key.key(), key.modifiers(), allowed, key.isAutoRepeat(), key.count());
             passOn(typed, Step::Edit);
         }
